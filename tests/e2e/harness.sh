@@ -1,0 +1,358 @@
+# Shared helpers for the end-to-end tests: each test sources this file, starts the servers it needs
+# (Xvfb, openbox, PulseAudio with a null sink), drives the program with xdotool and judges what
+# the X server and the sound server saw. Everything started here is stopped by the EXIT trap.
+#
+# Coordinates given to the e2e_* pointer and image helpers are relative to the game window's top-left
+# corner, so a test reads the same wherever the window manager placed the window.
+
+set -u
+
+E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_NAME=""
+E2E_TMP=""
+E2E_ART=""
+E2E_PIDS=()          # every background process we started, in start order
+E2E_APP_PID=""
+E2E_WID=""
+E2E_RECORD_PID=""
+E2E_RECORD_FILE=""
+E2E_FAILED=0
+E2E_CHECKS=0
+E2E_SHOT_SEQ=0
+E2E_ROOT_COLOUR="#3050a0"
+E2E_SINK=e2e_sink
+
+e2e_log() { printf '[%s] %s\n' "$E2E_NAME" "$*"; }
+
+# e2e_init NAME: temp dir for sockets and logs, artifact dir for screenshots and recordings (kept
+# after the run as evidence), and the trap that stops everything.
+e2e_init() {
+    E2E_NAME=$1
+    E2E_TMP=$(mktemp -d "/tmp/quibbix-e2e-$E2E_NAME.XXXXXX")
+    E2E_ART=${E2E_ARTIFACTS:-/tmp/quibbix-e2e-artifacts}/$E2E_NAME
+    rm -rf "$E2E_ART"
+    mkdir -p "$E2E_ART" "$E2E_TMP/run" "$E2E_TMP/home"
+    chmod 700 "$E2E_TMP/run"
+    # Our own runtime dir and home: nothing of the user's session (sound server, X cookies, configs) leaks in.
+    export XDG_RUNTIME_DIR=$E2E_TMP/run HOME=$E2E_TMP/home
+    unset DISPLAY WAYLAND_DISPLAY PULSE_SERVER SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+    export QT_QPA_PLATFORM=xcb
+    trap e2e_cleanup EXIT
+    trap 'exit 130' INT TERM
+    e2e_log "artifacts in $E2E_ART"
+}
+
+e2e_stop_pid() {
+    local pid=$1 i
+    kill -0 "$pid" 2>/dev/null || return 0
+    kill -TERM "$pid" 2>/dev/null
+    for i in $(seq 30); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    return 0
+}
+
+e2e_cleanup() {
+    local rc=$? i
+    trap - EXIT
+    # Reverse start order: the program first, the X server last.
+    for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
+        e2e_stop_pid "${E2E_PIDS[i]}"
+    done
+    if [[ $rc -ne 0 || $E2E_FAILED -ne 0 ]]; then
+        cp -r "$E2E_TMP"/*.log "$E2E_ART"/ 2>/dev/null
+        e2e_log "FAILED; screenshots, recordings and logs in $E2E_ART"
+        rc=1
+    fi
+    [[ -n $E2E_TMP ]] && rm -rf "$E2E_TMP"
+    exit "$rc"
+}
+
+# e2e_bg LOGNAME CMD...: start a background process we own; its pid ends up in E2E_LAST_PID.
+e2e_bg() {
+    local log=$1
+    shift
+    "$@" >"$E2E_TMP/$log.log" 2>&1 &
+    E2E_LAST_PID=$!
+    E2E_PIDS+=("$E2E_LAST_PID")
+}
+
+# e2e_wait_for SECONDS CMD...: poll CMD every 0.1 s until it succeeds.
+e2e_wait_for() {
+    local seconds=$1 i
+    shift
+    for ((i = 0; i < seconds * 10; i++)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+e2e_die() {
+    echo "FAIL: $*" >&2
+    E2E_FAILED=1
+    [[ -n ${DISPLAY:-} ]] && e2e_shot "failure" >/dev/null 2>&1
+    exit 1
+}
+
+# e2e_check DESCRIPTION CMD...: a soft check; the test goes on and fails at the end.
+e2e_check() {
+    local what=$1
+    shift
+    E2E_CHECKS=$((E2E_CHECKS + 1))
+    if "$@"; then
+        echo "ok   - $what"
+    else
+        echo "FAIL - $what" >&2
+        E2E_FAILED=1
+    fi
+}
+
+e2e_finish() {
+    if [[ $E2E_FAILED -ne 0 ]]; then
+        e2e_log "some checks failed"
+        exit 1
+    fi
+    e2e_log "all $E2E_CHECKS checks passed"
+    exit 0
+}
+
+# --- servers -----------------------------------------------------------------------------------------
+
+# Xvfb picks a free display itself (-displayfd), so tests never clash over a display number.
+e2e_start_x() {
+    local fifo=$E2E_TMP/displayfd n
+    : >"$fifo"
+    e2e_bg xvfb Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fifo"
+    e2e_wait_for 10 test -s "$fifo" || e2e_die "Xvfb did not start: $(cat "$E2E_TMP/xvfb.log")"
+    n=$(tr -dc 0-9 <"$fifo")
+    export DISPLAY=:$n
+    e2e_wait_for 10 xdpyinfo || e2e_die "display $DISPLAY does not answer"
+    xsetroot -solid "$E2E_ROOT_COLOUR" || e2e_die "xsetroot failed"
+    e2e_log "Xvfb on $DISPLAY"
+}
+
+e2e_wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+
+e2e_start_wm() {
+    e2e_bg openbox openbox --sm-disable
+    e2e_wait_for 10 e2e_wm_ready || e2e_die "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
+    # openbox paints the root on start; put the known desktop colour back.
+    xsetroot -solid "$E2E_ROOT_COLOUR"
+}
+
+# PulseAudio as a plain user daemon with no default script: only the socket and one null sink, whose
+# monitor is what the tests record. Root is fine here since nothing else is loaded.
+e2e_start_sound() {
+    local sock=$E2E_TMP/run/pulse.sock
+    e2e_bg pulse pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no --disable-shm=yes \
+        -L "module-native-protocol-unix socket=$sock auth-anonymous=1" \
+        -L "module-null-sink sink_name=$E2E_SINK rate=44100 channels=2"
+    export PULSE_SERVER=unix:$sock
+    e2e_wait_for 10 pactl info || e2e_die "PulseAudio did not start: $(cat "$E2E_TMP/pulse.log")"
+    pactl set-default-sink "$E2E_SINK" || e2e_die "cannot make $E2E_SINK the default sink"
+}
+
+# --- the program -------------------------------------------------------------------------------------
+
+# e2e_launch CMD...: start the program under test; its output goes to app.log.
+e2e_launch() {
+    e2e_bg app "$@"
+    E2E_APP_PID=$E2E_LAST_PID
+}
+
+e2e_app_log() { cat "$E2E_TMP/app.log"; }
+
+e2e_app_running() { kill -0 "$E2E_APP_PID" 2>/dev/null; }
+
+# e2e_wait_exit SECONDS: wait for the program to end; sets E2E_APP_RC. Fails if it is still running.
+e2e_wait_exit() {
+    local seconds=$1 i
+    for ((i = 0; i < seconds * 10; i++)); do
+        if ! e2e_app_running; then
+            wait "$E2E_APP_PID" 2>/dev/null
+            E2E_APP_RC=$?
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# e2e_find_window TITLE: ids of the mapped top-level windows whose name is exactly TITLE, one a line.
+# xdotool matches names without regard to case, and "QuibBix!" must not pass for "Quibbix!", so every
+# candidate's name is compared exactly.
+e2e_find_window() {
+    local re wid
+    re="^$(printf '%s' "$1" | sed 's/[][\.*^$?+(){}|]/\\&/g')\$"
+    for wid in $(xdotool search --onlyvisible --name "$re" 2>/dev/null); do
+        [[ $(xdotool getwindowname "$wid" 2>/dev/null) == "$1" ]] && echo "$wid"
+    done
+}
+
+# e2e_wait_window TITLE [SECONDS]: wait for the window and remember its id in E2E_WID.
+e2e_wait_window() {
+    local title=$1 seconds=${2:-20} i wid=""
+    for ((i = 0; i < seconds * 10; i++)); do
+        wid=$(e2e_find_window "$title" | head -n 1)
+        [[ -n $wid ]] && break
+        [[ -n $E2E_APP_PID ]] && ! e2e_app_running && e2e_die "program ended before its window appeared: $(e2e_app_log)"
+        sleep 0.1
+    done
+    [[ -n $wid ]] || e2e_die "no window titled '$title' after ${seconds}s"
+    E2E_WID=$wid
+    # Let the first paint finish before anyone looks at it.
+    e2e_settle
+}
+
+# e2e_wait_dialog TITLE [SECONDS]: echo the id of a question box, or nothing.
+e2e_wait_dialog() {
+    local title=$1 seconds=${2:-10} i wid
+    for ((i = 0; i < seconds * 10; i++)); do
+        wid=$(e2e_find_window "$title" | grep -vx "$E2E_WID" | head -n 1)
+        if [[ -n $wid ]]; then
+            echo "$wid"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# e2e_dialog_gone WID: true once the window is no longer mapped.
+e2e_dialog_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
+# e2e_answer WID KEY: give the question box the focus and press KEY (Return or Escape).
+e2e_answer() {
+    local wid=$1 key=$2
+    xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid"
+    xdotool key --clearmodifiers "$key"
+    e2e_wait_for 5 e2e_dialog_gone "$wid"
+}
+
+# e2e_geometry [WID]: "X Y W H" of a window, X and Y on the screen.
+e2e_geometry() {
+    xwininfo -id "${1:-$E2E_WID}" | awk '
+        /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
+        END { print x, y, w, h }'
+}
+
+# e2e_shape_extents [WID]: "WxH+X+Y" of the bounding shape.
+e2e_shape_extents() {
+    xwininfo -shape -id "${1:-$E2E_WID}" | sed -n 's/^ *Bounding shape extents: *\([^ ]*\).*/\1/p' | tr -d ' '
+}
+
+e2e_wm_state() { xprop -id "${1:-$E2E_WID}" WM_STATE | sed -n 's/^[[:space:]]*window state: *//p'; }
+
+# Let the program react to the last event and repaint: wait until the X server has handled
+# everything sent so far, then a little for the program's own event loop.
+e2e_settle() {
+    xdotool sleep 0 >/dev/null 2>&1
+    sleep "${1:-0.4}"
+}
+
+# --- pointer -----------------------------------------------------------------------------------------
+
+e2e_abs() {
+    local x y w h
+    read -r x y w h < <(e2e_geometry)
+    echo "$((x + $1)) $((y + $2))"
+}
+
+# e2e_move X Y: move the pointer to a window-relative spot. Moving in two steps gives the program a
+# motion event inside the target even when the pointer was already close.
+e2e_move() {
+    local ax ay
+    read -r ax ay < <(e2e_abs "$1" "$2")
+    xdotool mousemove "$((ax + 1))" "$((ay + 1))"
+    xdotool mousemove "$ax" "$ay"
+    e2e_settle "${3:-0.3}"
+}
+
+# e2e_click X Y [BUTTON]: move there and click.
+e2e_click() {
+    e2e_move "$1" "$2" 0.15
+    xdotool click "${3:-1}"
+    e2e_settle
+}
+
+# e2e_drag X Y DX DY BUTTON: press at a window-relative spot, move by (DX, DY) in steps, release.
+e2e_drag() {
+    local x=$1 y=$2 dx=$3 dy=$4 button=$5 ax ay s
+    read -r ax ay < <(e2e_abs "$x" "$y")
+    xdotool mousemove "$ax" "$ay"
+    e2e_settle 0.2
+    xdotool mousedown "$button"
+    sleep 0.1
+    for s in 1 2 3 4; do
+        xdotool mousemove "$((ax + dx * s / 4))" "$((ay + dy * s / 4))"
+        sleep 0.1
+    done
+    xdotool mouseup "$button"
+    e2e_settle 0.5
+}
+
+# --- screenshots -------------------------------------------------------------------------------------
+
+# e2e_shot NAME: screenshot of the whole screen into the artifacts; prints its path.
+e2e_shot() {
+    E2E_SHOT_SEQ=$((E2E_SHOT_SEQ + 1))
+    local file
+    file=$E2E_ART/$(printf '%02d' "$E2E_SHOT_SEQ")-$1.png
+    import -window root "$file" || return 1
+    echo "$file"
+}
+
+# e2e_img SUBCOMMAND PNG ARGS...: analyse a screenshot relative to the game window (see shot.py).
+e2e_img() {
+    local sub=$1 png=$2 x y w h
+    shift 2
+    read -r x y w h < <(e2e_geometry)
+    python3 "$E2E_HERE/shot.py" "$sub" "$png" "$x" "$y" "$@"
+}
+
+# --- sound -------------------------------------------------------------------------------------------
+
+# e2e_record_start NAME: record the null sink's monitor into the artifacts.
+e2e_record_start() {
+    E2E_RECORD_FILE=$E2E_ART/$1.wav
+    e2e_bg parecord parecord --device="$E2E_SINK.monitor" --file-format=wav --latency-msec=50 "$E2E_RECORD_FILE"
+    E2E_RECORD_PID=$E2E_LAST_PID
+    # parecord needs a moment to connect; sound before that would be lost.
+    e2e_wait_for 5 e2e_recording_connected
+    sleep 0.2
+}
+
+e2e_recording_connected() { pactl list short source-outputs | grep -q .; }
+
+# e2e_record_stop: stop the recording and print its peak amplitude (0..1).
+e2e_record_stop() {
+    kill -INT "$E2E_RECORD_PID" 2>/dev/null
+    wait "$E2E_RECORD_PID" 2>/dev/null
+    E2E_RECORD_PID=""
+    e2e_peak "$E2E_RECORD_FILE"
+}
+
+e2e_peak() { sox "$1" -n stat 2>&1 | awk '/^Maximum amplitude/ { print $NF }'; }
+
+# The null sink gives exact zeros while nothing plays; anything a cue plays is far louder than this.
+e2e_loud() { awk -v p="$1" 'BEGIN { exit !(p > 0.01) }'; }
+e2e_silent() { awk -v p="$1" 'BEGIN { exit !(p < 0.001) }'; }
+
+# e2e_wait_quiet SECONDS: wait until half a second of the monitor is silent, so that a cue still
+# playing does not leak into the next recording.
+e2e_wait_quiet() {
+    local seconds=$1 end=$((SECONDS + $1)) p
+    while ((SECONDS < end)); do
+        e2e_record_start quiet-probe
+        sleep 0.5
+        p=$(e2e_record_stop)
+        rm -f "$E2E_ART/quiet-probe.wav"
+        e2e_silent "$p" && return 0
+    done
+    return 1
+}
