@@ -7,11 +7,13 @@ set -euo pipefail
 # Building the game alone needs nothing but these.
 build_and_play=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-qpa-plugins libpulse-dev libxcb1-dev libpng-dev
+    qt6-base-dev qt6-base-private-dev qt6-qpa-plugins libpulse-dev libxcb1-dev libwayland-dev
+    libpng-dev
     fonts-dejavu-core
 )
-# The tests and benchmarks, the end-to-end tests (X server, window manager, sound server, and a
-# headless Wayland compositor with its X server for X clients and Qt's Wayland plugin), the
+# The tests and benchmarks, the end-to-end tests (X server, window manager, sound server, the
+# headless Wayland compositors of the desktops people run, weston with its X server for X clients,
+# and Qt's Wayland plugin; mutter's screen comes through PipeWire and GStreamer), the
 # accessibility bus, its Python client and a screen reader with a voice (without one, Orca's
 # speech-dispatcher has only its stand-in module, which plays a 29-second recorded notice and makes
 # Orca wait for the end of it when it cuts speech short), the second compiler and its
@@ -24,6 +26,8 @@ test_only=(
     x11-xserver-utils sox python3 python3-numpy
     qt6-multimedia-dev libsdl2-mixer-dev
     weston xwayland qt6-wayland sway grim wtype
+    mutter pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base
+    python3-dbus python3-gi
     clang clang-format gdb
     python3-pyatspi at-spi2-core dbus orca speech-dispatcher-espeak-ng
     dpkg-dev file lintian desktop-file-utils appstream man-db

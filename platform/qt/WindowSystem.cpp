@@ -9,9 +9,11 @@
 #include <QRect>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <cstdlib>
 #include <optional>
 
+#include "platform/qt/GtkShell.h"
 #include "platform/qt/SwayIpc.h"
 
 #if QT_CONFIG(xcb)
@@ -111,6 +113,30 @@ class SwayCentring : public QObject {
     int triesLeft_ = 0;
 };
 
+// Makes a question a modal dialog on mutter, which then centres it over its parent when it first
+// draws. The request must come between the toolkit's showing the window and its first picture: the
+// window's first expose is that moment.
+class GnomeDialog : public QObject {
+  public:
+    GnomeDialog(QWidget* window, std::unique_ptr<GtkShell> shell)
+        : QObject(window), window_(window), shell_(std::move(shell)) {
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Show && window_->windowHandle()) {
+            window_->windowHandle()->installEventFilter(this);
+        } else if (watched == window_->windowHandle() && event->type() == QEvent::Expose) {
+            shell_->setModal(window_->windowHandle());
+        }
+        return false;
+    }
+
+  private:
+    QWidget* window_;
+    std::unique_ptr<GtkShell> shell_;
+};
+
 }  // namespace
 
 bool windowSystemMinimises() {
@@ -120,6 +146,13 @@ bool windowSystemMinimises() {
 void keepCentredOver(QWidget* window, const QWidget* over) {
     if (std::optional<SwayIpc> ipc = SwayIpc::connect()) {
         new SwayCentring(window, over, std::move(*ipc));
+    } else if (std::unique_ptr<GtkShell> shell = GtkShell::bind()) {
+        // The title bar the toolkit draws where the compositor draws none offers minimise and
+        // maximise, which a question has no use for; mutter draws none over a dialog of its own.
+        if (!shell->compositorDrawsTitleBars()) {
+            window->setWindowFlag(Qt::FramelessWindowHint);
+        }
+        new GnomeDialog(window, std::move(shell));
     }
 }
 

@@ -7,6 +7,25 @@ DICE_X=(413 487 560 633 707)
 DICE_Y=333
 
 cutout() { "$E2E_PYTHON" "$E2E_HERE/cutout.py" "$@"; }
+
+# settled SHOOT NAME: screenshots, each by the command SHOOT NAME printing its file, until two in a
+# row are the same, pixel for pixel: every client has drawn what it had to draw. Prints the path of
+# the last one.
+settled() {
+    local shoot=$1 last="" shot i
+    for ((i = 0; i < 100; i++)); do
+        shot=$("$shoot" "$2") || { sleep 0.1; continue; }
+        if [[ -n $last ]] && cutout same "$shot" "$last"; then
+            rm -f "$last"
+            echo "$shot"
+            return 0
+        fi
+        [[ -n $last ]] && rm -f "$last"
+        last=$shot
+        sleep 0.05
+    done
+    return 1
+}
 board_absent() { ! cutout locate "$1" "$SKIN/board.png" >/dev/null 2>&1; }
 
 # judge_cut WHERE SHADOW SHOT DESKTOP X Y [SCALE]: every check of the cut, on one screenshot of the

@@ -19,6 +19,8 @@ Usage: cutout.py SUBCOMMAND ARGS...
   card    SHOT BOARD X Y                 pixels of the scorecard that differ from the board, the lines of
                                      the score grid that the window draws over it left out, and how
                                      many were compared
+  question SHOT                      "X Y W H" of a question drawn without a frame: the block whose top
+                                     and bottom rows are whole runs of the toolkit's window grey
   dice    SHOT BOARD FACE X Y DX.. DY  for each die whose top-left lies at (DX, DY) in the window:
                                      "OUTSIDE INSIDE", pixels of its box cut away that do not show the
                                      board behind, and pixels of its face that do not show the face
@@ -78,12 +80,14 @@ def outline(picture):
 
 
 def locate(shot, board):
-    """The board's row 250 across the emblem is found byte for byte in one screen row; the whole
-    title bar inside the outline must then match too."""
+    """The board's row 580 across the holder tray, where no die and no control is ever drawn, is
+    found byte for byte in one screen row; the bottom rows inside the outline must then match too.
+    (The emblem and the title bar are no anchor: dice roll over the one, the focus mark lights the
+    other.)"""
     s = scale_of(board)
-    row, x0, x1 = 250 * s, 260 * s, 780 * s
-    title_rows = board_rows(board, TITLE_ROWS)
-    title = outline(board)[title_rows]
+    row, x0, x1 = 580 * s, 30 * s, 430 * s
+    bottom_rows = board_rows(board, BOTTOM_ROWS)
+    bottom = outline(board)[bottom_rows]
     needle = board[row, x0:x1].tobytes()
     for y in range(row, shot.shape[0] - (board.shape[0] - row) + 1):
         hay = shot[y].tobytes()
@@ -93,10 +97,35 @@ def locate(shot, board):
                 ox, oy = at // 3 - x0, y - row
                 window = shot[oy:oy + board.shape[0], ox:ox + board.shape[1]]
                 if window.shape == board.shape and not np.any(
-                        np.any(window[title_rows] != board[title_rows], axis=2) & title):
+                        np.any(window[bottom_rows] != board[bottom_rows], axis=2) & bottom):
                     return ox, oy
             at = hay.find(needle, at + 1)
     return None
+
+
+# The toolkit's window colour, a question's background.
+WINDOW_GREY = (239, 239, 239)
+# A question is wider than this; nothing of the board is this grey for so long a run.
+QUESTION_MIN_W = 150
+
+
+def question(shot):
+    """The rows holding a run of window grey at least QUESTION_MIN_W long: the question's margins
+    above and below its text and buttons are such runs, its edges theirs."""
+    grey = np.all(shot == WINDOW_GREY, axis=2)
+    rows = []
+    for y in range(shot.shape[0]):
+        padded = np.concatenate(([0], grey[y].astype(np.int8), [0]))
+        edges = np.flatnonzero(np.diff(padded))
+        starts, ends = edges[0::2], edges[1::2]
+        if len(starts) and np.max(ends - starts) >= QUESTION_MIN_W:
+            longest = np.argmax(ends - starts)
+            rows.append((y, starts[longest], ends[longest]))
+    if not rows:
+        return None
+    y0, y1 = rows[0][0], rows[-1][0]
+    x0, x1 = min(r[1] for r in rows), max(r[2] for r in rows)
+    return int(x0), int(y0), int(x1 - x0), int(y1 - y0 + 1)
 
 
 def main(argv):
@@ -105,6 +134,11 @@ def main(argv):
         found = locate(load(args[0]), load(args[1]))
         if found is None:
             sys.exit("the board is nowhere on the screen")
+        print(*found)
+    elif sub == "question":
+        found = question(load(args[0]))
+        if found is None:
+            sys.exit("no question on the screen")
         print(*found)
     elif sub == "same":
         sys.exit(0 if np.array_equal(load(args[0]), load(args[1])) else 1)

@@ -31,30 +31,13 @@ weston_shot() {
     echo "$file"
 }
 
-# weston_settled NAME: shots until two in a row are the same, pixel for pixel: every client has
-# drawn what it had to draw. Prints the path of the last one.
-weston_settled() {
-    local last="" shot i
-    for ((i = 0; i < 100; i++)); do
-        shot=$(weston_shot "$1") || { sleep 0.1; continue; }
-        if [[ -n $last ]] && cutout same "$shot" "$last"; then
-            rm -f "$last"
-            echo "$shot"
-            return 0
-        fi
-        [[ -n $last ]] && rm -f "$last"
-        last=$shot
-    done
-    return 1
-}
-
 # weston_game NAME: waits until the board is on weston's screen and drawn to the end; sets GAME_SHOT,
 # GAME_X and GAME_Y.
 weston_game() {
     local i
     for ((i = 0; i < 100; i++)); do
         e2e_app_running || e2e_die "$1: the program ended: $(e2e_app_log)"
-        GAME_SHOT=$(weston_settled "$1") || e2e_die "$1: weston's screen never settled"
+        GAME_SHOT=$(settled weston_shot "$1") || e2e_die "$1: weston's screen never settled"
         if read -r GAME_X GAME_Y < <(cutout locate "$GAME_SHOT" "$SKIN/board.png" 2>/dev/null); then
             return 0
         fi
@@ -70,7 +53,7 @@ e2e_wait_for 20 weston_up || e2e_die "weston did not start: $(cat "$E2E_TMP/west
 # The shell's background is drawn by a client of its own, some time after weston is up; the screen
 # stays black until then.
 for ((i = 0; i < 100; i++)); do
-    desktop=$(weston_settled weston-desktop) || e2e_die "weston's desktop never settled"
+    desktop=$(settled weston_shot weston-desktop) || e2e_die "weston's desktop never settled"
     cutout drawn "$desktop" && break
     sleep 0.1
 done
@@ -87,7 +70,7 @@ e2e_stop_pid "$E2E_APP_PID"
 # Through Xwayland, the X server that weston starts for its X clients: it names its display in the log.
 xwayland_display() { sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$E2E_TMP/weston.log" | head -n 1; }
 e2e_wait_for 10 test -n "$(xwayland_display)" || e2e_die "weston named no Xwayland display"
-desktop=$(weston_settled weston-desktop-again) || e2e_die "weston's screen never settled"
+desktop=$(settled weston_shot weston-desktop-again) || e2e_die "weston's screen never settled"
 e2e_check "the Wayland window is gone from the screen" board_absent "$desktop"
 QT_QPA_PLATFORM=xcb DISPLAY=$(xwayland_display) e2e_launch "$BIN"
 weston_game xwayland

@@ -134,22 +134,6 @@ sway_shot() {
     grim "$file" || return 1
     echo "$file"
 }
-# sway_settled NAME: shots until two in a row are the same, pixel for pixel. Prints the last one.
-sway_settled() {
-    local last="" shot i
-    for ((i = 0; i < 100; i++)); do
-        shot=$(sway_shot "$1") || { sleep 0.1; continue; }
-        if [[ -n $last ]] && cutout same "$shot" "$last"; then
-            rm -f "$last"
-            echo "$shot"
-            return 0
-        fi
-        [[ -n $last ]] && rm -f "$last"
-        last=$shot
-        sleep 0.05
-    done
-    return 1
-}
 # game_img SUBCOMMAND PNG ARGS...: shot.py on a screenshot, relative to the board.
 game_img() {
     local sub=$1 png=$2 x y w h
@@ -157,11 +141,11 @@ game_img() {
     read -r x y w h < <(sway_rect "$GAME_TITLE")
     "$E2E_PYTHON" "$E2E_HERE/shot.py" "$sub" "$png" "$x" "$y" "$@"
 }
-dice_seen() { game_img dice "$(sway_settled "$1")"; }
+dice_seen() { game_img dice "$(settled sway_shot "$1")"; }
 
 # --- the board on the desktop ----------------------------------------------------------------------
 for ((i = 0; i < 100; i++)); do
-    desktop=$(sway_settled desktop) || e2e_die "sway's screen never settled"
+    desktop=$(settled sway_shot desktop) || e2e_die "sway's screen never settled"
     cutout drawn "$desktop" && break
     sleep 0.1
 done
@@ -174,7 +158,7 @@ read -r x y w h < <(sway_rect "$GAME_TITLE")
 e2e_log "the board at $x,$y"
 e2e_check "the board is ${GAME_W} x $GAME_H (got $w x $h)" test "$w x $h" = "$GAME_W x $GAME_H"
 e2e_check "the board has the focus" sway_focused "$GAME_TITLE"
-shot=$(sway_settled start)
+shot=$(settled sway_shot start)
 read -r found_x found_y < <(cutout locate "$shot" "$SKIN/board.png")
 e2e_check "the board is drawn where sway has its window (at $found_x,$found_y)" test "$found_x $found_y" = "$x $y"
 judge_cut "sway" exact "$shot" "$desktop" "$x" "$y"
@@ -219,12 +203,12 @@ read -r x2 y2 _ _ < <(sway_rect "$GAME_TITLE")
 e2e_check "the board stays put once the button is up (at $x2,$y2)" test "$x2 $y2" = "$x1 $y1"
 
 # --- the minimise label: sway has no minimising, and the label does nothing there -------------------
-before=$(sway_settled before-minimise)
+before=$(settled sway_shot before-minimise)
 # shellcheck disable=SC2086
 sway_click $MINIMISE_AT
 rest
 sleep 0.5
-after=$(sway_settled after-minimise)
+after=$(settled sway_shot after-minimise)
 e2e_check "the minimise label leaves the board where it was" test "$(sway_rect "$GAME_TITLE")" = "$x1 $y1 $GAME_W $GAME_H"
 e2e_check "and the screen as it was" cutout same "$after" "$before"
 e2e_check "the board keeps the focus" sway_focused "$GAME_TITLE"
@@ -247,7 +231,7 @@ e2e_wait_for 5 sway_rect "$QUESTION_TITLE" || e2e_die "the Quit question never a
 e2e_wait_for 5 sway_focused "$QUESTION_TITLE"
 question_over_board
 e2e_check "the Quit question opens centred over the board ($QUESTION_AT)" test $? -eq 0
-sway_settled quit-question >/dev/null
+settled sway_shot quit-question >/dev/null
 key -k Escape
 e2e_wait_for 5 sway_absent "$QUESTION_TITLE"
 e2e_check "No (Escape) closes the question" sway_absent "$QUESTION_TITLE"
