@@ -25,7 +25,7 @@ test_only=(
     xvfb xauth openbox pulseaudio pulseaudio-utils xdotool imagemagick x11-utils
     x11-xserver-utils sox python3 python3-numpy
     qt6-multimedia-dev libsdl2-mixer-dev
-    weston xwayland qt6-wayland sway grim wtype
+    weston xwayland qt6-wayland sway swaybg grim wtype kwin-wayland kwin-style-breeze
     mutter pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base
     python3-dbus python3-gi
     clang clang-format gdb

@@ -8,6 +8,13 @@ DICE_Y=333
 
 cutout() { "$E2E_PYTHON" "$E2E_HERE/cutout.py" "$@"; }
 
+# stripes FILE: a tile of diagonal stripes, for a desktop's background: a corner painted in one
+# colour could not pass for that desktop.
+stripes() {
+    convert -size 8x8 xc:'#204060' -fill '#d0a040' +antialias -draw 'line 0,0 7,7' "$1" ||
+        e2e_die "convert failed"
+}
+
 # settled SHOOT NAME: screenshots, each by the command SHOOT NAME printing its file, until two in a
 # row are the same, pixel for pixel: every client has drawn what it had to draw. Prints the path of
 # the last one.

@@ -23,9 +23,7 @@ if [[ $(id -u) -eq 0 ]]; then
     chmod 711 "$E2E_TMP"
     as_sway=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
-# Stripes, so that a corner painted in the desktop's colour could not pass for the desktop.
-convert -size 8x8 xc:'#204060' -fill '#d0a040' +antialias -draw 'line 0,0 7,7' "$SWAY_DIR/tile.png" ||
-    e2e_die "convert failed"
+stripes "$SWAY_DIR/tile.png"
 cat >"$SWAY_DIR/config" <<EOF
 output * resolution ${SCREEN_W}x$SCREEN_H position 0 0 bg $SWAY_DIR/tile.png tile
 EOF

@@ -52,7 +52,7 @@ class Connection:
                 yield target, word & 0xFFFF, payload
             chunk = self.sock.recv(65536)
             if not chunk:
-                raise SystemExit("wlpointer: the compositor closed the connection")
+                raise SystemExit("the compositor closed the connection")
             self.buffer += chunk
 
     def roundtrip(self):
@@ -63,7 +63,7 @@ class Connection:
         for target, opcode, payload in self.events():
             if target == 1 and opcode == 0:  # wl_display.error
                 _, code = struct.unpack_from("<II", payload)
-                raise SystemExit(f"wlpointer: protocol error {code}: {string_at(payload, 8)[0]}")
+                raise SystemExit(f"protocol error {code}: {string_at(payload, 8)[0]}")
             if target == callback and opcode == 0:
                 return
 
@@ -79,12 +79,16 @@ def wire_string(text):
     return struct.pack("<I", len(data)) + data + b"\0" * (-len(data) % 4)
 
 
-def main():
-    width, height = int(sys.argv[1]), int(sys.argv[2])
+def connect():
+    """A connection to the compositor WAYLAND_DISPLAY names."""
     runtime = os.environ["XDG_RUNTIME_DIR"]
     display = os.environ.get("WAYLAND_DISPLAY", "wayland-0")
-    conn = Connection(display if display.startswith("/") else os.path.join(runtime, display))
+    return Connection(display if display.startswith("/") else os.path.join(runtime, display))
 
+
+def binder(conn):
+    """bind(INTERFACE, VERSION): binds the compositor's global of that interface, at that version or
+    the one it offers if lower; returns the new object's id."""
     registry = conn.new_id()
     conn.send(1, 1, struct.pack("<I", registry))  # wl_display.get_registry
     callback = conn.new_id()
@@ -101,13 +105,20 @@ def main():
 
     def bind(interface, version):
         if interface not in globals_:
-            raise SystemExit(f"wlpointer: the compositor offers no {interface}")
+            raise SystemExit(f"the compositor offers no {interface}")
         name, offered = globals_[interface]
         object_id = conn.new_id()
         conn.send(registry, 0, struct.pack("<I", name) + wire_string(interface)
                   + struct.pack("<II", min(version, offered), object_id))
         return object_id
 
+    return bind
+
+
+def main():
+    width, height = int(sys.argv[1]), int(sys.argv[2])
+    conn = connect()
+    bind = binder(conn)
     seat = bind("wl_seat", 1)
     manager = bind("zwlr_virtual_pointer_manager_v1", 1)
     pointer = conn.new_id()

@@ -1,0 +1,189 @@
+# The game on a desktop's own compositor, played through the compositor's own means of input and
+# screenshots: the checks gnome.sh and kde.sh share. Sourced once the compositor runs, with
+#   COMPOSITOR      its name, for the messages
+#   REMOTE_CLIENT   the command of its client (mutterremote.py, kwinremote.py), which takes one
+#                   command a line: move X Y, press, release, key NAME, keydown NAME, keyup NAME,
+#                   shot FILE; and answers "ok"
+#   STILL_SHOTS     1 when the client's shot waits for the screen to be still, 0 when it is a
+#                   picture of that moment
+#   SCREEN_W, SCREEN_H
+# Ends the test.
+
+# The pointer rests here between actions: off the board.
+REST_X=$((SCREEN_W - 1)) REST_Y=$((SCREEN_H - 1))
+
+# until_true SECONDS CMD...: CMD until it succeeds, for SECONDS by the clock (a screenshot here takes a
+# good part of a second, so counting tries would wait far longer than meant).
+until_true() {
+    local end=$((SECONDS + $1))
+    shift
+    while ((SECONDS < end)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    "$@" >/dev/null 2>&1
+}
+
+# --- input and screenshots ---------------------------------------------------------------------------
+# One client for the whole run, started before the game, as a mouse and a keyboard are there before
+# a program.
+coproc REMOTE { exec "${REMOTE_CLIENT[@]}" 2>"$E2E_TMP/remote.log"; }
+E2E_PIDS+=("$REMOTE_PID")
+remote() {
+    local answer
+    echo "$*" >&"${REMOTE[1]}" || e2e_die "the client of $COMPOSITOR is gone: $(cat "$E2E_TMP/remote.log")"
+    read -r -t 20 answer <&"${REMOTE[0]}" && [[ $answer == ok ]] ||
+        e2e_die "$COMPOSITOR did not take '$*': $(cat "$E2E_TMP/remote.log")"
+}
+remote move "$REST_X" "$REST_Y"
+
+# picture NAME: one screenshot as ART/NN-NAME.png; prints the path.
+picture() {
+    local seq file
+    seq=$(($(cat "$E2E_TMP/shot-seq" 2>/dev/null || echo 0) + 1))
+    echo "$seq" >"$E2E_TMP/shot-seq"
+    file=$E2E_ART/$(printf '%02d' "$seq")-$1.png
+    remote shot "$file"
+    echo "$file"
+}
+# screenshot NAME: a screenshot of a screen that is still.
+screenshot() {
+    if [[ $STILL_SHOTS == 1 ]]; then
+        picture "$1"
+    else
+        settled picture "$1"
+    fi
+}
+# board_seen NAME: a shot, and where the board is on it in BOARD_X, BOARD_Y; fails where it is not.
+board_seen() {
+    SHOT=$(screenshot "$1")
+    read -r BOARD_X BOARD_Y < <(cutout locate "$SHOT" "$SKIN/board.png" 2>/dev/null)
+}
+board_gone() { SHOT=$(screenshot "$1") && board_absent "$SHOT"; }
+# click X Y: move to a spot of the board last seen and click it, as a hand does.
+click() {
+    local ax=$((BOARD_X + $1)) ay=$((BOARD_Y + $2))
+    remote move "$((ax + 1))" "$((ay + 1))"
+    remote move "$ax" "$ay"
+    sleep 0.15
+    remote press
+    sleep 0.05
+    remote release
+}
+# rest: the pointer over the felt, which puts out a lit button, then off the board.
+rest() {
+    local fx fy
+    read -r fx fy <<<"$FELT_AT"
+    remote move "$((BOARD_X + fx))" "$((BOARD_Y + fy))"
+    sleep 0.1
+    remote move "$REST_X" "$REST_Y"
+}
+dice_seen() { board_seen "$1" && "$E2E_PYTHON" "$E2E_HERE/shot.py" dice "$SHOT" "$BOARD_X" "$BOARD_Y"; }
+
+# --- the board on the desktop ------------------------------------------------------------------------
+desktop_drawn() { desktop=$(screenshot desktop) && cutout drawn "$desktop"; }
+until_true 10 desktop_drawn || e2e_die "$COMPOSITOR never drew the desktop"
+
+QT_QPA_PLATFORM=wayland e2e_launch "$BIN"
+board_up() { e2e_app_running && board_seen start; }
+until_true 20 board_up || e2e_die "the board never appeared on $COMPOSITOR: $(e2e_app_log)"
+e2e_log "the board at $BOARD_X,$BOARD_Y"
+start=$SHOT
+judge_cut "$COMPOSITOR" exact "$start" "$desktop" "$BOARD_X" "$BOARD_Y"
+e2e_check "the dice lie in their start row" dice_in_start_row "$("$E2E_PYTHON" "$E2E_HERE/shot.py" dice "$start" "$BOARD_X" "$BOARD_Y")" 6
+
+# --- Roll by click and by R --------------------------------------------------------------------------
+# shellcheck disable=SC2086
+click $ROLL_AT
+rest
+rolled() { dice=$(dice_seen roll) && ! dice_in_start_row "$dice" 2>/dev/null; }
+until_true 5 rolled
+e2e_check "a click on Roll rolls the dice onto the table" dice_on_table "$dice"
+first=$dice
+remote key r
+rolled_again() { dice=$(dice_seen roll-by-key) && [[ $dice != "$first" ]]; }
+until_true 5 rolled_again
+e2e_check "R rolls them again" dice_on_table "$dice"
+
+# --- a drag on the felt moves the board by the pointer's movement ------------------------------------
+x0=$BOARD_X y0=$BOARD_Y
+read -r fx fy <<<"$FELT_AT"
+ax=$((x0 + fx)) ay=$((y0 + fy))
+remote move "$ax" "$ay"
+sleep 0.15
+remote press
+sleep 0.1
+for s in 1 2 3 4 5 6 7 8; do
+    remote move "$((ax - 90 * s / 8))" "$((ay - 50 * s / 8))"
+    sleep 0.03
+done
+remote release
+remote move "$REST_X" "$REST_Y"
+moved() { board_seen drag && [[ "$BOARD_X $BOARD_Y" != "$x0 $y0" ]]; }
+until_true 5 moved
+e2e_check "a drag by (-90, -50) moves the board from $x0,$y0 by as much (to $BOARD_X,$BOARD_Y)" \
+    test "$BOARD_X $BOARD_Y" = "$((x0 - 90)) $((y0 - 50))"
+x1=$BOARD_X y1=$BOARD_Y
+remote move "$((REST_X - 10))" "$((REST_Y - 10))"
+rest
+sleep 0.3
+board_seen after-drag
+e2e_check "the board stays put once the button is up (at $BOARD_X,$BOARD_Y)" test "$BOARD_X $BOARD_Y" = "$x1 $y1"
+
+# --- the minimise label minimises; Alt+Tab, the compositor's own window switch, brings it back ---------
+# shellcheck disable=SC2086
+click $MINIMISE_AT
+remote move "$REST_X" "$REST_Y"
+until_true 5 board_gone minimised
+e2e_check "the minimise label takes the board off the screen" board_absent "$SHOT"
+e2e_check "and the game goes on" e2e_app_running
+remote keydown alt
+remote key Tab
+remote keyup alt
+board_back() { board_seen restored; }
+until_true 5 board_back
+e2e_check "Alt+Tab brings the board back where it was (at ${BOARD_X:-nowhere},${BOARD_Y:-})" \
+    test "$BOARD_X $BOARD_Y" = "$x1 $y1"
+
+# --- a question opens over the board and takes Yes and No --------------------------------------------
+# question_over_board NAME: a question is up, centred across the board to a pixel or two, and wholly
+# over it. Only across: mutter puts a dialog a third of the way down its parent, and KWin centres
+# the question with its title bar, which is not the question's grey.
+question_over_board() {
+    board_seen "$1" || return 1
+    read -r qx qy qw qh < <(cutout question "$SHOT" 2>/dev/null) || return 1
+    QUESTION_AT="the question at $qx,$qy ${qw}x$qh, the board at $BOARD_X,$BOARD_Y"
+    local dx=$((2 * qx + qw - 2 * BOARD_X - GAME_W))
+    ((dx >= -4 && dx <= 4 && qx > BOARD_X && qy > BOARD_Y &&
+        qx + qw < BOARD_X + GAME_W && qy + qh < BOARD_Y + GAME_H))
+}
+question_gone() { board_seen "$1" && ! cutout question "$SHOT" >/dev/null 2>&1; }
+QUESTION_AT="no question"
+# shellcheck disable=SC2086
+click $QUIT_AT
+rest
+until_true 5 question_over_board quit-question
+e2e_check "the Quit question opens over the board ($QUESTION_AT)" question_over_board quit-question
+remote key Escape
+until_true 5 question_gone after-no
+e2e_check "No (Escape) closes the question" question_gone after-no
+e2e_check "and the game goes on" e2e_app_running
+remote keydown ctrl
+remote key q
+remote keyup ctrl
+QUESTION_AT="no question"
+until_true 5 question_over_board ctrl-q-question
+e2e_check "the Ctrl+Q question opens over the board too ($QUESTION_AT)" question_over_board ctrl-q-question
+remote key Return
+e2e_wait_exit 5 || e2e_die "Yes to Quit did not end the game"
+e2e_check "Yes (Return) ends the game with 0 (got $E2E_APP_RC)" test "$E2E_APP_RC" -eq 0
+
+# --- the close label ---------------------------------------------------------------------------------
+QT_QPA_PLATFORM=wayland e2e_launch "$BIN"
+until_true 20 board_up || e2e_die "the board never appeared again: $(e2e_app_log)"
+# shellcheck disable=SC2086
+click $CLOSE_AT
+e2e_wait_exit 5 || e2e_die "the close label did not end the game"
+e2e_check "the close label ends the game with 0 (got $E2E_APP_RC)" test "$E2E_APP_RC" -eq 0
+
+e2e_finish
