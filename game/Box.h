@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "game/Translatable.h"
+
 namespace quibbix {
 
 // The thirteen boxes of the score card, top to bottom.
@@ -54,26 +56,27 @@ constexpr int pipsCountedBy(Box box) {
     return static_cast<int>(box) + 1;
 }
 
-// What a box is called: `name` when it is spoken, `label` as printed on the card.
+// What a box is called: `name` when it is spoken, `label` as printed on the card; in English, which
+// the window translates.
 struct BoxCaption {
     std::string_view name;
     std::string_view label;
 };
 
 inline constexpr std::array<BoxCaption, BoxCount> BoxCaptions{{
-    {"Ones", "1's"},
-    {"Twos", "2's"},
-    {"Threes", "3's"},
-    {"Fours", "4's"},
-    {"Fives", "5's"},
-    {"Sixes", "6's"},
-    {"Three of a kind", "3 of a kind"},
-    {"Four of a kind", "4 of a kind"},
-    {"Full house", "Full House"},
-    {"Small straight", "Small Straight"},
-    {"Large straight", "Large Straight"},
-    {"Chance", "Chance"},
-    {"Quibbix!!", "QUIBBIX!!"},
+    {QUIBBIX_TEXT("Box", "Ones"), QUIBBIX_TEXT("Card", "1's")},
+    {QUIBBIX_TEXT("Box", "Twos"), QUIBBIX_TEXT("Card", "2's")},
+    {QUIBBIX_TEXT("Box", "Threes"), QUIBBIX_TEXT("Card", "3's")},
+    {QUIBBIX_TEXT("Box", "Fours"), QUIBBIX_TEXT("Card", "4's")},
+    {QUIBBIX_TEXT("Box", "Fives"), QUIBBIX_TEXT("Card", "5's")},
+    {QUIBBIX_TEXT("Box", "Sixes"), QUIBBIX_TEXT("Card", "6's")},
+    {QUIBBIX_TEXT("Box", "Three of a kind"), QUIBBIX_TEXT("Card", "3 of a kind")},
+    {QUIBBIX_TEXT("Box", "Four of a kind"), QUIBBIX_TEXT("Card", "4 of a kind")},
+    {QUIBBIX_TEXT("Box", "Full house"), QUIBBIX_TEXT("Card", "Full House")},
+    {QUIBBIX_TEXT("Box", "Small straight"), QUIBBIX_TEXT("Card", "Small Straight")},
+    {QUIBBIX_TEXT("Box", "Large straight"), QUIBBIX_TEXT("Card", "Large Straight")},
+    {QUIBBIX_TEXT("Box", "Chance"), QUIBBIX_TEXT("Card", "Chance")},
+    {QUIBBIX_TEXT("Box", "Quibbix!!"), QUIBBIX_TEXT("Card", "QUIBBIX!!")},
 }};
 
 constexpr const BoxCaption& captionOf(Box box) {
@@ -81,7 +84,9 @@ constexpr const BoxCaption& captionOf(Box box) {
 }
 
 // The two sums below the boxes.
-inline constexpr BoxCaption BonusCaption{"Bonus", "Bonus"};
-inline constexpr BoxCaption TotalCaption{"Total", "Total:"};
+inline constexpr BoxCaption BonusCaption{QUIBBIX_TEXT("Box", "Bonus"),
+                                         QUIBBIX_TEXT("Card", "Bonus")};
+inline constexpr BoxCaption TotalCaption{QUIBBIX_TEXT("Box", "Total"),
+                                         QUIBBIX_TEXT("Card", "Total:")};
 
 }  // namespace quibbix

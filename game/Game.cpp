@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "game/Scoring.h"
+#include "game/Translatable.h"
 
 namespace quibbix {
 namespace {
@@ -100,7 +101,8 @@ void Game::scoreBox(Box box) {
 
 bool Game::playerEntersZero(Box box) {
     view_.showBox(box, Scorecard::textOf(0));
-    if (services_.questions.ask("Score ZERO points here?", "Quibbix!!") == Answer::Yes) {
+    if (services_.questions.ask(QUIBBIX_TEXT("Question", "Score ZERO points here?"), "Quibbix!!") ==
+        Answer::Yes) {
         return true;
     }
     view_.showBox(box, card_.boxText(box));
@@ -114,7 +116,8 @@ void Game::endTurn() {
 }
 
 void Game::reset() {
-    if (services_.questions.ask("Are you sure you want to reset the game?", "Quibbix!!") ==
+    if (services_.questions.ask(
+            QUIBBIX_TEXT("Question", "Are you sure you want to reset the game?"), "Quibbix!!") ==
         Answer::No) {
         return;
     }
@@ -126,7 +129,8 @@ void Game::reset() {
 }
 
 bool Game::confirmQuit() {
-    return services_.questions.ask("Are you sure you want to quit?", "Quibbix!") == Answer::Yes;
+    return services_.questions.ask(QUIBBIX_TEXT("Question", "Are you sure you want to quit?"),
+                                   "Quibbix!") == Answer::Yes;
 }
 
 void Game::showDice() {

@@ -19,7 +19,8 @@ enum class Answer { Yes, No };
 class QuestionBox {
   public:
     virtual ~QuestionBox() = default;
-    // Modal yes/no question with the question-mark icon; Yes is the default button.
+    // Modal yes/no question with the question-mark icon; Yes is the default button. The message is
+    // English and shown in the player's language; the title is the game's name and stays as it is.
     virtual Answer ask(std::string_view message, std::string_view title) = 0;
 };
 

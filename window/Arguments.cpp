@@ -1,12 +1,15 @@
 #include "window/Arguments.h"
 
+#include <QCoreApplication>
+
 namespace quibbix {
 
 ArgumentsVerdict judgeArguments(QCommandLineParser& parser, const QStringList& arguments,
                                 bool refuse) {
-    parser.setApplicationDescription(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "Arguments",
         "A dice game: five dice, up to three rolls a turn and thirteen score boxes,\n"
-        "played with the mouse or the keyboard in one window cut to the shape of its board.");
+        "played with the mouse or the keyboard in one window cut to the shape of its board."));
     parser.addHelpOption();
     parser.addVersionOption();
     const bool parsed = parser.parse(arguments);
@@ -20,13 +23,14 @@ ArgumentsVerdict judgeArguments(QCommandLineParser& parser, const QStringList& a
         return {};
     }
     return {ArgumentsVerdict::Action::Refuse,
-            parsed
-                ? QString("unexpected argument '%1'").arg(parser.positionalArguments().constFirst())
-                : parser.errorText()};
+            parsed ? QCoreApplication::translate("Arguments", "unexpected argument '%1'")
+                         .arg(parser.positionalArguments().constFirst())
+                   : parser.errorText()};
 }
 
 QString refusalLine(const QString& error) {
-    return QString("quibbix: %1 (see quibbix --help)\n").arg(error);
+    return QCoreApplication::translate("Arguments", "quibbix: %1 (see quibbix --help)").arg(error) +
+           QLatin1Char('\n');
 }
 
 }  // namespace quibbix

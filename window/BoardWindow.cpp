@@ -1,6 +1,7 @@
 #include "window/BoardWindow.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -117,10 +118,10 @@ void BoardWindow::createControls() {
 // date as the game shows its state.
 void BoardWindow::describeControls() {
     rollButton_->setAccessibleTraits({.role = QAccessible::Button});
-    resetButton_->describe(QStringLiteral("Reset"));
-    quitButton_->describe(QStringLiteral("Quit"));
-    minimiseSpot_->describe(QStringLiteral("Minimise"));
-    closeSpot_->describe(QStringLiteral("Close"));
+    resetButton_->describe(QCoreApplication::translate("Board", "Reset"));
+    quitButton_->describe(QCoreApplication::translate("Board", "Quit"));
+    minimiseSpot_->describe(QCoreApplication::translate("Board", "Minimise"));
+    closeSpot_->describe(QCoreApplication::translate("Board", "Close"));
     banner_->setAccessibleTraits({.role = QAccessible::StaticText, .pressable = false});
     banner_->describe(QString::fromStdString(spoken::banner()));
     // The five-of-a-kind box and the total grow with every award, as far as the card holds.

@@ -318,7 +318,7 @@ NewsNotice::NewsNotice(QWidget* board) : QWidget(board) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0);
-    setAccessibleName(QStringLiteral("No news yet"));
+    setAccessibleName(QCoreApplication::translate("Board", "No news yet"));
     hide();
     board->installEventFilter(this);
 }
@@ -350,7 +350,7 @@ void NewsNotice::appear(const QString& news) {
 
 DividerLine::DividerLine(QWidget* parent, TwipsPoint from, TwipsPoint to) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(QStringLiteral("Score column divider"));
+    setAccessibleName(QCoreApplication::translate("Board", "Score column divider"));
     const int left = pixelsFromTwips(std::min(from.left, to.left));
     const int top = pixelsFromTwips(std::min(from.top, to.top));
     const int right = pixelsFromTwips(std::max(from.left, to.left));

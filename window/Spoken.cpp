@@ -1,34 +1,62 @@
 #include "window/Spoken.h"
 
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace quibbix::spoken {
 
 namespace {
 
-constexpr std::array<const char*, 6> FaceWords{"one", "two", "three", "four", "five", "six"};
-
-const char* faceWord(int pips) {
-    return FaceWords.at(static_cast<size_t>(pips - 1));
+// Every text here is English and said in the player's language, looked up under "Spoken"; the
+// names of the boxes under "Box", as the core marks them.
+QString said(const char* text) {
+    return QCoreApplication::translate("Spoken", text);
 }
 
-std::string valueOr(const std::string& caption, const std::string& text, const char* empty) {
-    return caption + ", " + (text.empty() ? std::string(empty) : text);
+std::string utf8(const QString& text) {
+    return text.toStdString();
 }
 
-std::string rollsLeftText(int rollsLeft) {
-    if (rollsLeft <= 0) {
-        return "no rolls left";
+constexpr std::array<const char*, 6> FaceWords{
+    QT_TRANSLATE_NOOP("Spoken", "one"),   QT_TRANSLATE_NOOP("Spoken", "two"),
+    QT_TRANSLATE_NOOP("Spoken", "three"), QT_TRANSLATE_NOOP("Spoken", "four"),
+    QT_TRANSLATE_NOOP("Spoken", "five"),  QT_TRANSLATE_NOOP("Spoken", "six")};
+
+QString faceWord(int pips) {
+    return said(FaceWords.at(static_cast<size_t>(pips - 1)));
+}
+
+QString nameOf(std::string_view name) {
+    return QCoreApplication::translate("Box", std::string(name).c_str());
+}
+
+// A box's or a sum's name with what it shows, or `empty` ("open", "none") when it shows nothing.
+std::string valueOr(std::string_view name, const std::string& text, const char* empty) {
+    if (text.empty()) {
+        return utf8(said(empty).arg(nameOf(name)));
     }
-    return std::to_string(rollsLeft) + (rollsLeft == 1 ? " roll left" : " rolls left");
+    return utf8(QStringLiteral("%1, %2").arg(nameOf(name), QString::fromStdString(text)));
+}
+
+QString rollsLeftText(int rollsLeft) {
+    if (rollsLeft <= 0) {
+        return said(QT_TRANSLATE_NOOP("Spoken", "no rolls left"));
+    }
+    if (rollsLeft == 1) {
+        return said(QT_TRANSLATE_NOOP("Spoken", "1 roll left"));
+    }
+    return said(QT_TRANSLATE_NOOP("Spoken", "%1 rolls left")).arg(rollsLeft);
 }
 
 std::string rolled(const std::array<int, DieCount>& faces) {
-    std::string said = "Rolled";
-    for (size_t die = 0; die < faces.size(); ++die) {
-        said += (die == 0 ? " " : ", ") + std::string(faceWord(faces[die]));
+    QStringList words;
+    for (const int pips : faces) {
+        words.append(faceWord(pips));
     }
-    return said;
+    return utf8(
+        said(QT_TRANSLATE_NOOP("Spoken", "Rolled %1")).arg(words.join(QStringLiteral(", "))));
 }
 
 std::string sentences(const std::vector<std::string>& parts) {
@@ -42,9 +70,9 @@ std::string sentences(const std::vector<std::string>& parts) {
     return said;
 }
 
-std::string capitalised(std::string text) {
-    if (!text.empty() && text.front() >= 'a' && text.front() <= 'z') {
-        text.front() = static_cast<char>(text.front() - 'a' + 'A');
+QString capitalised(QString text) {
+    if (!text.isEmpty()) {
+        text[0] = text[0].toUpper();
     }
     return text;
 }
@@ -52,32 +80,38 @@ std::string capitalised(std::string text) {
 }  // namespace
 
 std::string roll(int rollsLeft, bool cardFull) {
-    return "Roll, " + (cardFull ? std::string("card full") : rollsLeftText(rollsLeft));
+    return utf8(said(QT_TRANSLATE_NOOP("Spoken", "Roll, %1"))
+                    .arg(cardFull ? said(QT_TRANSLATE_NOOP("Spoken", "card full"))
+                                  : rollsLeftText(rollsLeft)));
 }
 
 std::string die(int die, int pips, bool held) {
-    return "Die " + std::to_string(die + 1) + ", " + faceWord(pips) +
-           (held ? ", held" : ", on the table");
+    return utf8((held ? said(QT_TRANSLATE_NOOP("Spoken", "Die %1, %2, held"))
+                      : said(QT_TRANSLATE_NOOP("Spoken", "Die %1, %2, on the table")))
+                    .arg(die + 1)
+                    .arg(faceWord(pips)));
 }
 
 std::string box(Box box, const std::string& text, std::optional<int> pointsOnOffer) {
-    const std::string caption(captionOf(box).name);
+    const std::string_view name = captionOf(box).name;
     if (text.empty() && pointsOnOffer) {
-        return caption + ", open, " + std::to_string(*pointsOnOffer) + " with these dice";
+        return utf8(said(QT_TRANSLATE_NOOP("Spoken", "%1, open, %2 with these dice"))
+                        .arg(nameOf(name))
+                        .arg(*pointsOnOffer));
     }
-    return valueOr(caption, text, "open");
+    return valueOr(name, text, QT_TRANSLATE_NOOP("Spoken", "%1, open"));
 }
 
 std::string bonus(const std::string& text) {
-    return valueOr(std::string(BonusCaption.name), text, "none");
+    return valueOr(BonusCaption.name, text, QT_TRANSLATE_NOOP("Spoken", "%1, none"));
 }
 
 std::string total(const std::string& text) {
-    return valueOr(std::string(TotalCaption.name), text, "none");
+    return valueOr(TotalCaption.name, text, QT_TRANSLATE_NOOP("Spoken", "%1, none"));
 }
 
 std::string banner() {
-    return "Quibbix!! Five of a kind scored";
+    return utf8(said(QT_TRANSLATE_NOOP("Spoken", "Quibbix!! Five of a kind scored")));
 }
 
 std::string news(Move move, const Board& before, const Board& after) {
@@ -86,7 +120,9 @@ std::string news(Move move, const Board& before, const Board& after) {
     const bool rolled = move == Move::Roll && (after.rollsLeft != before.rollsLeft || awarded);
     if (move == Move::Roll && !rolled) {
         // Refused, which changes nothing: a sighted player sees the no-entry pointer over Roll.
-        return sentences({after.cardFull ? "The card is full" : "No rolls left"});
+        return sentences({after.cardFull
+                              ? utf8(said(QT_TRANSLATE_NOOP("Spoken", "The card is full")))
+                              : utf8(said(QT_TRANSLATE_NOOP("Spoken", "No rolls left")))});
     }
     if (rolled) {
         parts.push_back(spoken::rolled(after.faces));
@@ -106,7 +142,7 @@ std::string news(Move move, const Board& before, const Board& after) {
     if (move == Move::Reset) {
         if (cardChanged || after.faces != before.faces || after.held != before.held ||
             after.rollsLeft != before.rollsLeft) {
-            parts.push_back("New game, the card is clear");
+            parts.push_back(utf8(said(QT_TRANSLATE_NOOP("Spoken", "New game, the card is clear"))));
         }
         return sentences(parts);
     }
@@ -123,9 +159,9 @@ std::string news(Move move, const Board& before, const Board& after) {
         parts.push_back(total(after.total));
     }
     if (after.cardFull && !before.cardFull) {
-        parts.push_back("The card is full");
+        parts.push_back(utf8(said(QT_TRANSLATE_NOOP("Spoken", "The card is full"))));
     } else if (rolled && after.rollsLeft < before.rollsLeft) {
-        parts.push_back(capitalised(rollsLeftText(after.rollsLeft)));
+        parts.push_back(utf8(capitalised(rollsLeftText(after.rollsLeft))));
     }
     return sentences(parts);
 }

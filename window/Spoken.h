@@ -8,8 +8,8 @@
 #include "table/DiceTable.h"
 
 // What a screen reader says for each control of the board and for each change a move makes: what
-// the control is and its state, in plain words. Plain C++, so that the wording can be tested
-// without a window.
+// the control is and its state, in plain words, in the player's language. Over QtCore alone, so
+// that the wording can be tested without a window.
 namespace quibbix::spoken {
 
 // Roll with the rolls left in this turn, or that the card is full.

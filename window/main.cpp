@@ -15,6 +15,7 @@
 #include "sound/FileCuePlayer.h"
 #include "window/Arguments.h"
 #include "window/BoardWindow.h"
+#include "window/PlayerLanguage.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ int main(int argc, char* argv[]) {
         // still be Qt's own platform options (-platform, -display, ...), which only the GUI
         // application below takes out, so they are judged after it.
         const QCoreApplication withoutDisplay(argc, argv);
+        const quibbix::PlayerLanguage language;
         if (const auto exitCode = handleArguments(withoutDisplay.arguments(), false)) {
             return *exitCode;
         }
@@ -101,6 +103,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     qInstallMessageHandler(platformMessages);
     printHeldMessages();
+    const quibbix::PlayerLanguage language;
     // Taken before the arguments are judged: --help and --version end the process with exit(),
     // which must not tear down Qt's statics while the thread still decodes with them.
     quibbix::SkinPictures decoded = pictures.get();

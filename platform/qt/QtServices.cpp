@@ -84,7 +84,7 @@ class FreshKeysOnly : public QObject {
 Answer MessageBoxQuestions::ask(std::string_view message, std::string_view title) {
     QMessageBox box(QMessageBox::Question,
                     QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
-                    QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())),
+                    QCoreApplication::translate("Question", std::string(message).c_str()),
                     QMessageBox::Yes | QMessageBox::No, parent_);
     box.setDefaultButton(QMessageBox::Yes);
     box.setWindowModality(Qt::ApplicationModal);

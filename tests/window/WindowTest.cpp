@@ -10,8 +10,10 @@
 #include <QFontInfo>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -26,7 +28,9 @@
 #include "window/BoardWindow.h"
 #include "window/ControlClick.h"
 #include "window/FeltDrag.h"
+#include "window/PlayerLanguage.h"
 #include "window/PngReader.h"
+#include "window/Spoken.h"
 
 namespace quibbix {
 namespace {
@@ -501,6 +505,55 @@ TEST_F(Window, NoAccessibleActionActsBehindAQuestion) {
         EXPECT_TRUE(seen.stillOpen) << c.target;
         EXPECT_EQ(gameAsAPlayerSeesIt(window), before)
             << c.target << (c.queuedBeforeTheQuestion ? ", queued before" : ", while open");
+    }
+}
+
+// The locale decides the language of every question and of everything a screen reader is told;
+// the game's texts come from its catalogues, the questions' buttons from Qt's. A language with no
+// catalogue of the game's (Portugal's Portuguese: only Brazil's is there) stays English.
+TEST(PlayerLanguage, QuestionsAndWhatIsSpokenFollowTheLocale) {
+    struct Case {
+        const char* locale;
+        const char* question;
+        const char* yes;
+        const char* roll;
+        const char* openBox;
+    };
+    const Case cases[] = {
+        {"de_DE", "Möchten Sie das Spiel wirklich beenden?", "&Ja", "Würfeln, noch 2 Würfe",
+         "Kleine Straße, offen, 30 mit diesen Würfeln"},
+        {"de_AT", "Möchten Sie das Spiel wirklich beenden?", "&Ja", "Würfeln, noch 2 Würfe",
+         "Kleine Straße, offen, 30 mit diesen Würfeln"},
+        {"fr_FR", "Voulez-vous vraiment quitter ?", "&Oui", "Lancer les dés, encore 2 lancers",
+         "Petite suite, libre, 30 avec ces dés"},
+        {"es_ES", "¿Seguro que quiere salir?", "&Sí", "Tirar, quedan 2 tiradas",
+         "Escalera corta, libre, 30 con estos dados"},
+        {"it_IT", "Vuoi davvero uscire?", "&Sì", "Lancia, ancora 2 lanci",
+         "Scala minore, libera, 30 con questi dadi"},
+        {"pt_BR", "Tem certeza de que deseja sair?", "&Sim", "Lançar, restam 2 lançamentos",
+         "Sequência baixa, livre, 30 com estes dados"},
+        {"en_US", "Are you sure you want to quit?", "&Yes", "Roll, 2 rolls left",
+         "Small straight, open, 30 with these dice"},
+        {"C", "Are you sure you want to quit?", "&Yes", "Roll, 2 rolls left",
+         "Small straight, open, 30 with these dice"},
+        {"pt_PT", "Are you sure you want to quit?", "&Yes", "Roll, 2 rolls left",
+         "Small straight, open, 30 with these dice"},
+    };
+    for (const Case& c : cases) {
+        const PlayerLanguage language{QLocale(QString::fromLatin1(c.locale))};
+        QString asked;
+        QString yes;
+        WhenAQuestionOpens question([&](QWidget* box) {
+            auto* const messageBox = static_cast<QMessageBox*>(box);
+            asked = messageBox->text();
+            yes = messageBox->button(QMessageBox::Yes)->text();
+        });
+        MessageBoxQuestions questions(nullptr);
+        questions.ask("Are you sure you want to quit?", "Quibbix!");
+        EXPECT_EQ(asked.toStdString(), c.question) << c.locale;
+        EXPECT_EQ(yes.toStdString(), c.yes) << c.locale;
+        EXPECT_EQ(spoken::roll(2, false), c.roll) << c.locale;
+        EXPECT_EQ(spoken::box(Box::SmallStraight, "", 30), c.openBox) << c.locale;
     }
 }
 

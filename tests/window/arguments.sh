@@ -11,14 +11,15 @@ failed=0
 # error, which the program passes on.
 mkdir -m 700 "$tmp/run"
 
-# expect WHAT RC STDOUT-PATTERN STDERR-PATTERN ARGS...: run without any display; each pattern is an
-# extended regular expression that the whole output, less its last newline, must match (an empty
-# one: no output at all).
+# expect WHAT RC STDOUT-PATTERN STDERR-PATTERN ARGS...: run without any display, in the locale the
+# assignments in `locale` make (none: C); each pattern is an extended regular expression that the
+# whole output, less its last newline, must match (an empty one: no output at all).
+locale=()
 expect() {
     local what=$1 rc=$2 out=$3 err=$4 got
     shift 4
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp/run" "$bin" "$@" \
-        >"$tmp/out" 2>"$tmp/err"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG \
+        "${locale[@]}" XDG_RUNTIME_DIR="$tmp/run" "$bin" "$@" >"$tmp/out" 2>"$tmp/err"
     got=$?
     if [[ $got -ne $rc || ! $(<"$tmp/out") =~ ^${out}$ || ! $(<"$tmp/err") =~ ^${err}$ ]]; then
         echo "FAIL - $what: exit $got, expected $rc"
@@ -43,4 +44,24 @@ expect "an unknown option" 2 "" "quibbix: Unknown option 'bogus'\. \(see quibbix
 expect "an unknown short option" 2 "" "$refused" -platform offscreen -x
 expect "a stray argument" 2 "" "quibbix: unexpected argument 'extra' \(see quibbix --help\)" \
     -platform offscreen extra
+
+# In the player's language, as the locale names it: LANGUAGE first, then LC_ALL, LC_MESSAGES and
+# LANG. Qt's own lines of --help come from Qt's catalogues. A locale with no catalogue of the game's
+# stays English.
+while IFS='|' read -r assignments stray; do
+    read -r -a locale <<<"$assignments"
+    expect "a stray argument with $assignments" 2 "" "$stray" -platform offscreen extra
+done <<'EOF'
+LANGUAGE=de|quibbix: unerwartetes Argument „extra“ \(siehe quibbix --help\)
+LANG=de_AT.UTF-8|quibbix: unerwartetes Argument „extra“ \(siehe quibbix --help\)
+LC_ALL=fr_FR.UTF-8 LANG=de_DE.UTF-8|quibbix : argument inattendu « extra » \(voir quibbix --help\)
+LC_MESSAGES=es_ES.UTF-8|quibbix: argumento inesperado «extra» \(véase quibbix --help\)
+LANG=it_IT.UTF-8|quibbix: argomento inatteso «extra» \(vedi quibbix --help\)
+LANGUAGE=xx:pt_BR LANG=de_DE.UTF-8|quibbix: argumento inesperado “extra” \(veja quibbix --help\)
+LANG=pt_PT.UTF-8|quibbix: unexpected argument 'extra' \(see quibbix --help\)
+LANG=C|quibbix: unexpected argument 'extra' \(see quibbix --help\)
+EOF
+locale=(LANGUAGE=de)
+expect "--help in German" 0 "Aufruf: [^$nl]*quibbix \[Optionen\]${nl}Ein Würfelspiel: .*$nl  -h, --help +Zeigt [^$nl]+$nl.*" "" --help
+locale=()
 exit $failed

@@ -1,0 +1,276 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>Arguments</name>
+    <message>
+        <source>A dice game: five dice, up to three rolls a turn and thirteen score boxes,
+played with the mouse or the keyboard in one window cut to the shape of its board.</source>
+        <translation>Ein Würfelspiel: fünf Würfel, bis zu drei Würfe pro Zug und dreizehn Felder auf dem Block,
+gespielt mit der Maus oder der Tastatur in einem Fenster in der Form seines Spielbretts.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>quibbix: %1 (see quibbix --help)</source>
+        <translation>quibbix: %1 (siehe quibbix --help)</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>No news yet</source>
+        <translation>Noch nichts Neues</translation>
+    </message>
+    <message>
+        <source>Score column divider</source>
+        <translation>Trennlinie der Punktespalte</translation>
+    </message>
+</context>
+<context>
+    <name>Box</name>
+    <message>
+        <source>Ones</source>
+        <translation>Einser</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Zweier</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Dreier</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Vierer</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Fünfer</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Sechser</translation>
+    </message>
+    <message>
+        <source>Three of a kind</source>
+        <translation>Dreierpasch</translation>
+    </message>
+    <message>
+        <source>Four of a kind</source>
+        <translation>Viererpasch</translation>
+    </message>
+    <message>
+        <source>Full house</source>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>Small straight</source>
+        <translation>Kleine Straße</translation>
+    </message>
+    <message>
+        <source>Large straight</source>
+        <translation>Große Straße</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Quibbix!!</source>
+        <translation>Quibbix!!</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+</context>
+<context>
+    <name>Card</name>
+    <message>
+        <source>1&apos;s</source>
+        <translation>1er</translation>
+    </message>
+    <message>
+        <source>2&apos;s</source>
+        <translation>2er</translation>
+    </message>
+    <message>
+        <source>3&apos;s</source>
+        <translation>3er</translation>
+    </message>
+    <message>
+        <source>4&apos;s</source>
+        <translation>4er</translation>
+    </message>
+    <message>
+        <source>5&apos;s</source>
+        <translation>5er</translation>
+    </message>
+    <message>
+        <source>6&apos;s</source>
+        <translation>6er</translation>
+    </message>
+    <message>
+        <source>3 of a kind</source>
+        <translation>Dreierpasch</translation>
+    </message>
+    <message>
+        <source>4 of a kind</source>
+        <translation>Viererpasch</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>Small Straight</source>
+        <translation>Kleine Straße</translation>
+    </message>
+    <message>
+        <source>Large Straight</source>
+        <translation>Große Straße</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>QUIBBIX!!</source>
+        <translation>QUIBBIX!!</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Gesamt:</translation>
+    </message>
+</context>
+<context>
+    <name>Question</name>
+    <message>
+        <source>Score ZERO points here?</source>
+        <translation>Hier NULL Punkte eintragen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the game?</source>
+        <translation>Möchten Sie das Spiel wirklich zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit?</source>
+        <translation>Möchten Sie das Spiel wirklich beenden?</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>one</source>
+        <translation>eins</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>zwei</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>drei</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>vier</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>fünf</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>sechs</translation>
+    </message>
+    <message>
+        <source>no rolls left</source>
+        <translation>kein Wurf mehr</translation>
+    </message>
+    <message>
+        <source>1 roll left</source>
+        <translation>noch 1 Wurf</translation>
+    </message>
+    <message>
+        <source>%1 rolls left</source>
+        <translation>noch %1 Würfe</translation>
+    </message>
+    <message>
+        <source>Rolled %1</source>
+        <translation>Gewürfelt: %1</translation>
+    </message>
+    <message>
+        <source>Roll, %1</source>
+        <translation>Würfeln, %1</translation>
+    </message>
+    <message>
+        <source>card full</source>
+        <translation>Block voll</translation>
+    </message>
+    <message>
+        <source>Die %1, %2, held</source>
+        <translation>Würfel %1, %2, gehalten</translation>
+    </message>
+    <message>
+        <source>Die %1, %2, on the table</source>
+        <translation>Würfel %1, %2, auf dem Tisch</translation>
+    </message>
+    <message>
+        <source>%1, open, %2 with these dice</source>
+        <translation>%1, offen, %2 mit diesen Würfeln</translation>
+    </message>
+    <message>
+        <source>%1, open</source>
+        <translation>%1, offen</translation>
+    </message>
+    <message>
+        <source>%1, none</source>
+        <translation>%1, nichts</translation>
+    </message>
+    <message>
+        <source>Quibbix!! Five of a kind scored</source>
+        <translation>Quibbix!! Fünf Gleiche gewertet</translation>
+    </message>
+    <message>
+        <source>The card is full</source>
+        <translation>Der Block ist voll</translation>
+    </message>
+    <message>
+        <source>No rolls left</source>
+        <translation>Kein Wurf mehr</translation>
+    </message>
+    <message>
+        <source>New game, the card is clear</source>
+        <translation>Neues Spiel, der Block ist leer</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,276 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>Arguments</name>
+    <message>
+        <source>A dice game: five dice, up to three rolls a turn and thirteen score boxes,
+played with the mouse or the keyboard in one window cut to the shape of its board.</source>
+        <translation>Un juego de dados: cinco dados, hasta tres tiradas por turno y trece casillas de puntuación,
+jugado con el ratón o el teclado en una ventana recortada con la forma de su tablero.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>quibbix: %1 (see quibbix --help)</source>
+        <translation>quibbix: %1 (véase quibbix --help)</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>No news yet</source>
+        <translation>Nada nuevo todavía</translation>
+    </message>
+    <message>
+        <source>Score column divider</source>
+        <translation>Separador de la columna de puntos</translation>
+    </message>
+</context>
+<context>
+    <name>Box</name>
+    <message>
+        <source>Ones</source>
+        <translation>Unos</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Doses</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Treses</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Cuatros</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Cincos</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Seises</translation>
+    </message>
+    <message>
+        <source>Three of a kind</source>
+        <translation>Trío</translation>
+    </message>
+    <message>
+        <source>Four of a kind</source>
+        <translation>Póquer</translation>
+    </message>
+    <message>
+        <source>Full house</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Small straight</source>
+        <translation>Escalera corta</translation>
+    </message>
+    <message>
+        <source>Large straight</source>
+        <translation>Escalera larga</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Quibbix!!</source>
+        <translation>Quibbix!!</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonificación</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>Card</name>
+    <message>
+        <source>1&apos;s</source>
+        <translation>Unos</translation>
+    </message>
+    <message>
+        <source>2&apos;s</source>
+        <translation>Doses</translation>
+    </message>
+    <message>
+        <source>3&apos;s</source>
+        <translation>Treses</translation>
+    </message>
+    <message>
+        <source>4&apos;s</source>
+        <translation>Cuatros</translation>
+    </message>
+    <message>
+        <source>5&apos;s</source>
+        <translation>Cincos</translation>
+    </message>
+    <message>
+        <source>6&apos;s</source>
+        <translation>Seises</translation>
+    </message>
+    <message>
+        <source>3 of a kind</source>
+        <translation>Trío</translation>
+    </message>
+    <message>
+        <source>4 of a kind</source>
+        <translation>Póquer</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Small Straight</source>
+        <translation>Escalera corta</translation>
+    </message>
+    <message>
+        <source>Large Straight</source>
+        <translation>Escalera larga</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>QUIBBIX!!</source>
+        <translation>QUIBBIX!!</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonificación</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+</context>
+<context>
+    <name>Question</name>
+    <message>
+        <source>Score ZERO points here?</source>
+        <translation>¿Anotar CERO puntos aquí?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the game?</source>
+        <translation>¿Seguro que quiere reiniciar la partida?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit?</source>
+        <translation>¿Seguro que quiere salir?</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>one</source>
+        <translation>uno</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>dos</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>tres</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>cuatro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>no rolls left</source>
+        <translation>no quedan tiradas</translation>
+    </message>
+    <message>
+        <source>1 roll left</source>
+        <translation>queda 1 tirada</translation>
+    </message>
+    <message>
+        <source>%1 rolls left</source>
+        <translation>quedan %1 tiradas</translation>
+    </message>
+    <message>
+        <source>Rolled %1</source>
+        <translation>Salió %1</translation>
+    </message>
+    <message>
+        <source>Roll, %1</source>
+        <translation>Tirar, %1</translation>
+    </message>
+    <message>
+        <source>card full</source>
+        <translation>hoja llena</translation>
+    </message>
+    <message>
+        <source>Die %1, %2, held</source>
+        <translation>Dado %1, %2, guardado</translation>
+    </message>
+    <message>
+        <source>Die %1, %2, on the table</source>
+        <translation>Dado %1, %2, en la mesa</translation>
+    </message>
+    <message>
+        <source>%1, open, %2 with these dice</source>
+        <translation>%1, libre, %2 con estos dados</translation>
+    </message>
+    <message>
+        <source>%1, open</source>
+        <translation>%1, libre</translation>
+    </message>
+    <message>
+        <source>%1, none</source>
+        <translation>%1, nada</translation>
+    </message>
+    <message>
+        <source>Quibbix!! Five of a kind scored</source>
+        <translation>Quibbix!! Cinco iguales anotados</translation>
+    </message>
+    <message>
+        <source>The card is full</source>
+        <translation>La hoja está llena</translation>
+    </message>
+    <message>
+        <source>No rolls left</source>
+        <translation>No quedan tiradas</translation>
+    </message>
+    <message>
+        <source>New game, the card is clear</source>
+        <translation>Partida nueva, la hoja está en blanco</translation>
+    </message>
+</context>
+</TS>

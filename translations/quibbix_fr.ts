@@ -1,0 +1,276 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>Arguments</name>
+    <message>
+        <source>A dice game: five dice, up to three rolls a turn and thirteen score boxes,
+played with the mouse or the keyboard in one window cut to the shape of its board.</source>
+        <translation>Un jeu de dés : cinq dés, jusqu’à trois lancers par tour et treize cases à remplir,
+joué à la souris ou au clavier dans une fenêtre découpée à la forme de son plateau.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+    <message>
+        <source>quibbix: %1 (see quibbix --help)</source>
+        <translation>quibbix : %1 (voir quibbix --help)</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>No news yet</source>
+        <translation>Rien de nouveau pour l’instant</translation>
+    </message>
+    <message>
+        <source>Score column divider</source>
+        <translation>Séparateur de la colonne des points</translation>
+    </message>
+</context>
+<context>
+    <name>Box</name>
+    <message>
+        <source>Ones</source>
+        <translation>Total des 1</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Total des 2</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Total des 3</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Total des 4</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Total des 5</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Total des 6</translation>
+    </message>
+    <message>
+        <source>Three of a kind</source>
+        <translation>Brelan</translation>
+    </message>
+    <message>
+        <source>Four of a kind</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Full house</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Small straight</source>
+        <translation>Petite suite</translation>
+    </message>
+    <message>
+        <source>Large straight</source>
+        <translation>Grande suite</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Quibbix!!</source>
+        <translation>Quibbix!!</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Prime</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>Card</name>
+    <message>
+        <source>1&apos;s</source>
+        <translation>Les 1</translation>
+    </message>
+    <message>
+        <source>2&apos;s</source>
+        <translation>Les 2</translation>
+    </message>
+    <message>
+        <source>3&apos;s</source>
+        <translation>Les 3</translation>
+    </message>
+    <message>
+        <source>4&apos;s</source>
+        <translation>Les 4</translation>
+    </message>
+    <message>
+        <source>5&apos;s</source>
+        <translation>Les 5</translation>
+    </message>
+    <message>
+        <source>6&apos;s</source>
+        <translation>Les 6</translation>
+    </message>
+    <message>
+        <source>3 of a kind</source>
+        <translation>Brelan</translation>
+    </message>
+    <message>
+        <source>4 of a kind</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Small Straight</source>
+        <translation>Petite suite</translation>
+    </message>
+    <message>
+        <source>Large Straight</source>
+        <translation>Grande suite</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>QUIBBIX!!</source>
+        <translation>QUIBBIX!!</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Prime</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total :</translation>
+    </message>
+</context>
+<context>
+    <name>Question</name>
+    <message>
+        <source>Score ZERO points here?</source>
+        <translation>Marquer ZÉRO point ici ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the game?</source>
+        <translation>Voulez-vous vraiment réinitialiser la partie ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit?</source>
+        <translation>Voulez-vous vraiment quitter ?</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>one</source>
+        <translation>un</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>deux</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>trois</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quatre</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinq</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>no rolls left</source>
+        <translation>plus aucun lancer</translation>
+    </message>
+    <message>
+        <source>1 roll left</source>
+        <translation>encore 1 lancer</translation>
+    </message>
+    <message>
+        <source>%1 rolls left</source>
+        <translation>encore %1 lancers</translation>
+    </message>
+    <message>
+        <source>Rolled %1</source>
+        <translation>Lancer : %1</translation>
+    </message>
+    <message>
+        <source>Roll, %1</source>
+        <translation>Lancer les dés, %1</translation>
+    </message>
+    <message>
+        <source>card full</source>
+        <translation>feuille pleine</translation>
+    </message>
+    <message>
+        <source>Die %1, %2, held</source>
+        <translation>Dé %1, %2, gardé</translation>
+    </message>
+    <message>
+        <source>Die %1, %2, on the table</source>
+        <translation>Dé %1, %2, sur la table</translation>
+    </message>
+    <message>
+        <source>%1, open, %2 with these dice</source>
+        <translation>%1, libre, %2 avec ces dés</translation>
+    </message>
+    <message>
+        <source>%1, open</source>
+        <translation>%1, libre</translation>
+    </message>
+    <message>
+        <source>%1, none</source>
+        <translation>%1, rien</translation>
+    </message>
+    <message>
+        <source>Quibbix!! Five of a kind scored</source>
+        <translation>Quibbix!! Cinq dés identiques marqués</translation>
+    </message>
+    <message>
+        <source>The card is full</source>
+        <translation>La feuille est pleine</translation>
+    </message>
+    <message>
+        <source>No rolls left</source>
+        <translation>Plus aucun lancer</translation>
+    </message>
+    <message>
+        <source>New game, the card is clear</source>
+        <translation>Nouvelle partie, la feuille est vierge</translation>
+    </message>
+</context>
+</TS>

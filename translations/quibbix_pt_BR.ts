@@ -1,0 +1,276 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>Arguments</name>
+    <message>
+        <source>A dice game: five dice, up to three rolls a turn and thirteen score boxes,
+played with the mouse or the keyboard in one window cut to the shape of its board.</source>
+        <translation>Um jogo de dados: cinco dados, até três lançamentos por rodada e treze casas de pontuação,
+jogado com o mouse ou o teclado em uma janela recortada no formato do seu tabuleiro.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado “%1”</translation>
+    </message>
+    <message>
+        <source>quibbix: %1 (see quibbix --help)</source>
+        <translation>quibbix: %1 (veja quibbix --help)</translation>
+    </message>
+</context>
+<context>
+    <name>Board</name>
+    <message>
+        <source>Reset</source>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>No news yet</source>
+        <translation>Nada de novo ainda</translation>
+    </message>
+    <message>
+        <source>Score column divider</source>
+        <translation>Divisor da coluna de pontos</translation>
+    </message>
+</context>
+<context>
+    <name>Box</name>
+    <message>
+        <source>Ones</source>
+        <translation>Uns</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Dois</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Três</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Quatros</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Cincos</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>Three of a kind</source>
+        <translation>Trinca</translation>
+    </message>
+    <message>
+        <source>Four of a kind</source>
+        <translation>Quadra</translation>
+    </message>
+    <message>
+        <source>Full house</source>
+        <translation>Full house</translation>
+    </message>
+    <message>
+        <source>Small straight</source>
+        <translation>Sequência baixa</translation>
+    </message>
+    <message>
+        <source>Large straight</source>
+        <translation>Sequência alta</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Quibbix!!</source>
+        <translation>Quibbix!!</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bônus</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>Card</name>
+    <message>
+        <source>1&apos;s</source>
+        <translation>Uns</translation>
+    </message>
+    <message>
+        <source>2&apos;s</source>
+        <translation>Dois</translation>
+    </message>
+    <message>
+        <source>3&apos;s</source>
+        <translation>Três</translation>
+    </message>
+    <message>
+        <source>4&apos;s</source>
+        <translation>Quatros</translation>
+    </message>
+    <message>
+        <source>5&apos;s</source>
+        <translation>Cincos</translation>
+    </message>
+    <message>
+        <source>6&apos;s</source>
+        <translation>Seis</translation>
+    </message>
+    <message>
+        <source>3 of a kind</source>
+        <translation>Trinca</translation>
+    </message>
+    <message>
+        <source>4 of a kind</source>
+        <translation>Quadra</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>Small Straight</source>
+        <translation>Sequência Baixa</translation>
+    </message>
+    <message>
+        <source>Large Straight</source>
+        <translation>Sequência Alta</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>QUIBBIX!!</source>
+        <translation>QUIBBIX!!</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bônus</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+</context>
+<context>
+    <name>Question</name>
+    <message>
+        <source>Score ZERO points here?</source>
+        <translation>Marcar ZERO pontos aqui?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to reset the game?</source>
+        <translation>Tem certeza de que deseja reiniciar o jogo?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to quit?</source>
+        <translation>Tem certeza de que deseja sair?</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>one</source>
+        <translation>um</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>dois</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>três</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quatro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinco</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>seis</translation>
+    </message>
+    <message>
+        <source>no rolls left</source>
+        <translation>nenhum lançamento restante</translation>
+    </message>
+    <message>
+        <source>1 roll left</source>
+        <translation>resta 1 lançamento</translation>
+    </message>
+    <message>
+        <source>%1 rolls left</source>
+        <translation>restam %1 lançamentos</translation>
+    </message>
+    <message>
+        <source>Rolled %1</source>
+        <translation>Saiu %1</translation>
+    </message>
+    <message>
+        <source>Roll, %1</source>
+        <translation>Lançar, %1</translation>
+    </message>
+    <message>
+        <source>card full</source>
+        <translation>cartela cheia</translation>
+    </message>
+    <message>
+        <source>Die %1, %2, held</source>
+        <translation>Dado %1, %2, guardado</translation>
+    </message>
+    <message>
+        <source>Die %1, %2, on the table</source>
+        <translation>Dado %1, %2, na mesa</translation>
+    </message>
+    <message>
+        <source>%1, open, %2 with these dice</source>
+        <translation>%1, livre, %2 com estes dados</translation>
+    </message>
+    <message>
+        <source>%1, open</source>
+        <translation>%1, livre</translation>
+    </message>
+    <message>
+        <source>%1, none</source>
+        <translation>%1, nada</translation>
+    </message>
+    <message>
+        <source>Quibbix!! Five of a kind scored</source>
+        <translation>Quibbix!! Cinco iguais marcados</translation>
+    </message>
+    <message>
+        <source>The card is full</source>
+        <translation>A cartela está cheia</translation>
+    </message>
+    <message>
+        <source>No rolls left</source>
+        <translation>Nenhum lançamento restante</translation>
+    </message>
+    <message>
+        <source>New game, the card is clear</source>
+        <translation>Novo jogo, a cartela está limpa</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,24 @@
+#include "window/PlayerLanguage.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+namespace quibbix {
+
+PlayerLanguage::PlayerLanguage(const QLocale& locale) {
+    if (toolkit_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(&toolkit_);
+    }
+    if (game_.load(locale, QStringLiteral("quibbix"), QStringLiteral("_"),
+                   QStringLiteral(":/translations"))) {
+        QCoreApplication::installTranslator(&game_);
+    }
+}
+
+PlayerLanguage::~PlayerLanguage() {
+    QCoreApplication::removeTranslator(&game_);
+    QCoreApplication::removeTranslator(&toolkit_);
+}
+
+}  // namespace quibbix

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLocale>
+#include <QTranslator>
+
+// The player's language, as the desktop's locale names it (LANGUAGE, LC_ALL, LC_MESSAGES, LANG):
+// the game's own texts from its catalogues, built into the program, and the toolkit's (the
+// questions' buttons, --help's options) from Qt's own, where Qt's catalogues are installed. Each
+// text with no translation stays English; nothing is saved.
+namespace quibbix {
+
+class PlayerLanguage {
+  public:
+    // Installs both catalogues for `locale` into the running application, for as long as this
+    // lives.
+    explicit PlayerLanguage(const QLocale& locale = QLocale());
+    PlayerLanguage(const PlayerLanguage&) = delete;
+    PlayerLanguage& operator=(const PlayerLanguage&) = delete;
+    ~PlayerLanguage();
+
+  private:
+    QTranslator toolkit_;
+    QTranslator game_;
+};
+
+}  // namespace quibbix
