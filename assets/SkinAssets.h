@@ -31,6 +31,17 @@ inline constexpr Rgb FocusGlow{255, 200, 20};
 inline constexpr Rgb FocusEdge{10, 8, 0};
 
 inline constexpr const char* Board = ":/skin/board.png";
+// The board with the card's captions in each language the game speaks besides English, named as
+// its catalogue in translations/ is; each caption with no translation stays English.
+struct TranslatedBoard {
+    const char* language;
+    const char* picture;
+};
+inline constexpr TranslatedBoard TranslatedBoards[] = {
+    {"de", ":/skin/board_de.png"},       {"es", ":/skin/board_es.png"},
+    {"fr", ":/skin/board_fr.png"},       {"it", ":/skin/board_it.png"},
+    {"pt_BR", ":/skin/board_pt_BR.png"},
+};
 // The picture of a die showing `pips` (1 to 6).
 constexpr const char* DieFace(int pips) {
     constexpr const char* faces[] = {
@@ -58,8 +69,27 @@ inline constexpr const char* ScoreFontFamily = "Lato Black";
 
 // Every picture above, for code that loads or checks them all.
 inline constexpr const char* AllPictures[] = {
-    Board, DieFace(1), DieFace(2), DieFace(3), DieFace(4), DieFace(5), DieFace(6), Banner,
-    Roll,  RollHover,  Reset,      ResetHover, Quit,       QuitHover,  Icon,       NoEntry,
+    Board,
+    DieFace(1),
+    DieFace(2),
+    DieFace(3),
+    DieFace(4),
+    DieFace(5),
+    DieFace(6),
+    Banner,
+    Roll,
+    RollHover,
+    Reset,
+    ResetHover,
+    Quit,
+    QuitHover,
+    Icon,
+    NoEntry,
+    TranslatedBoards[0].picture,
+    TranslatedBoards[1].picture,
+    TranslatedBoards[2].picture,
+    TranslatedBoards[3].picture,
+    TranslatedBoards[4].picture,
 };
 
 // The file of each cue's sound (the case matters).

@@ -113,11 +113,27 @@ QFont loadScoreFont() {
 
 }  // namespace
 
-SkinPictures loadSkinPictures() {
+const char* boardPictureFor(const QLocale& locale) {
+    // As the game's catalogues are chosen: "de-AT" tries de_AT, then de.
+    for (QString language : locale.uiLanguages()) {
+        language.replace(QLatin1Char('-'), QLatin1Char('_'));
+        while (!language.isEmpty()) {
+            for (const skin::TranslatedBoard& board : skin::TranslatedBoards) {
+                if (language == QLatin1String(board.language)) {
+                    return board.picture;
+                }
+            }
+            language.truncate(std::max<qsizetype>(language.lastIndexOf(QLatin1Char('_')), 0));
+        }
+    }
+    return skin::Board;
+}
+
+SkinPictures loadSkinPictures(const char* board) {
     SkinPictures pictures;
-    pictures.board = picture(skin::Board);
+    pictures.board = picture(board);
     pictures.boardOutline = outlineOf(pictures.board);
-    pictures.board = cutOut(skin::Board, std::move(pictures.board), pictures.boardOutline);
+    pictures.board = cutOut(board, std::move(pictures.board), pictures.boardOutline);
     for (int pips = 1; pips <= static_cast<int>(pictures.faces.size()); ++pips) {
         const auto face = static_cast<size_t>(pips - 1);
         pictures.faces[face] = picture(skin::DieFace(pips));

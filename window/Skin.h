@@ -4,10 +4,12 @@
 #include <QFont>
 #include <QIcon>
 #include <QImage>
+#include <QLocale>
 #include <QRegion>
 #include <array>
 #include <optional>
 
+#include "assets/SkinAssets.h"
 #include "window/Picture.h"
 
 // Everything the board looks like, loaded once from what is built into the program: the pictures
@@ -35,8 +37,13 @@ struct SkinPictures {
     QImage noEntry;  // handed over to the pointer
 };
 
-// Safe on any thread, before or while the application object is made.
-SkinPictures loadSkinPictures();
+// The board whose card is captioned in the first of `locale`'s languages that the game speaks
+// (skin::TranslatedBoards), or in English.
+const char* boardPictureFor(const QLocale& locale);
+
+// The skin with `board` for its board picture. Safe on any thread, before or while the
+// application object is made.
+SkinPictures loadSkinPictures(const char* board = skin::Board);
 
 class Skin {
   public:

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLocale>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -96,8 +97,10 @@ int main(int argc, char* argv[]) {
     // The board alone takes longer to decode than anything else before the window shows; it and the
     // other pictures are decoded on a thread of their own while the application connects to the
     // display (or, should no thread be had, when the window asks for them).
+    // The card's captions are painted in the player's language.
     std::future<quibbix::SkinPictures> pictures =
-        std::async(std::launch::async | std::launch::deferred, quibbix::loadSkinPictures);
+        std::async(std::launch::async | std::launch::deferred, quibbix::loadSkinPictures,
+                   quibbix::boardPictureFor(QLocale()));
 
     const QtMessageHandler platformMessages = qInstallMessageHandler(startupMessages);
     QApplication application(argc, argv);

@@ -15,6 +15,8 @@ Usage: atspi.py COMMAND [ARGS]
                   and value of the object when the change arrives
   dice            one line per die: "X Y FACE HELD", its top-left corner on the screen, its face
                   (1..6) and 1 when held, as its name and place tell them
+  dialog TITLE    one line per object of the game's other window titled TITLE (a question), as
+                  tree prints them; waits up to 10 s for it
 
 The game is the application whose window is titled "QuibBix!".
 """
@@ -152,6 +154,16 @@ def main(argv):
                 words = obj.name.split(", ")
                 x, y = obj.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
                 print(x, y, faces.index(words[1]) + 1, int(words[2] == "held"))
+    elif command == "dialog":
+        for _ in range(100):
+            dialogs = [w for app in pyatspi.Registry.getDesktop(0) if app is not None
+                       for w in app if w is not None and w.name == argv[2]]
+            if dialogs:
+                for obj in objects(dialogs[0]):
+                    print(describe(obj))
+                return
+            time.sleep(0.1)
+        sys.exit("no window titled %r on the accessibility bus" % argv[2])
     elif command == "wait":
         for _ in range(100):
             if any(o.name == argv[2] for o in controls(window)):

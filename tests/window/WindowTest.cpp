@@ -557,6 +557,25 @@ TEST(PlayerLanguage, QuestionsAndWhatIsSpokenFollowTheLocale) {
     }
 }
 
+// The card is captioned in the locale's language, by the same rule that picks its catalogue: the
+// language and country, then the language alone; English where the game has neither.
+TEST(PlayerLanguage, TheCardIsCaptionedInTheLocalesLanguage) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"de_DE", ":/skin/board_de.png"},
+        {"de_AT", ":/skin/board_de.png"},
+        {"fr_CA", ":/skin/board_fr.png"},
+        {"es_MX", ":/skin/board_es.png"},
+        {"it_IT", ":/skin/board_it.png"},
+        {"pt_BR", ":/skin/board_pt_BR.png"},
+        {"pt_PT", skin::Board},
+        {"en_GB", skin::Board},
+        {"C", skin::Board},
+    };
+    for (const auto& [locale, board] : cases) {
+        EXPECT_STREQ(boardPictureFor(QLocale(QString::fromLatin1(locale))), board) << locale;
+    }
+}
+
 TEST(DarkTheme, TheScorecardKeepsItsDarkInkOnTheWhiteCard) {
     auto drawCard = [] {
         WindowServices services;

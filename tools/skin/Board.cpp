@@ -1,9 +1,13 @@
+#include <QFile>
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainterPathStroker>
 #include <QRadialGradient>
+#include <QXmlStreamReader>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 #include "game/Box.h"
 #include "tools/skin/Pictures.h"
@@ -11,10 +15,6 @@
 namespace quibbix::skin_generator {
 
 namespace {
-
-QString label(const BoxCaption& caption) {
-    return QString::fromUtf8(caption.label.data(), static_cast<qsizetype>(caption.label.size()));
-}
 
 const QSize boardSize(789, 598);
 // The window's outline: the two top rows stay key, the four corners are curved.
@@ -207,7 +207,7 @@ void paintHolderTray(QImage& board) {
     }
 }
 
-void paintScorecard(QImage& board, const Lettering& lettering) {
+void paintScorecard(QImage& board, const Lettering& lettering, const Captions& captions) {
     const QRectF card(27, 57, 186, 350);
     QPainterPath cardShape;
     cardShape.addRoundedRect(card, 9, 9);
@@ -228,12 +228,22 @@ void paintScorecard(QImage& board, const Lettering& lettering) {
     const double size = 12.5;
     const double right = 147;
     const QColor ink = colorOf(skin::ScoreInk);
+    // A caption begins no further left than a few pixels inside the box's frame.
+    const double leftmost = 41;
+    const auto paint = [&](const BoxCaption& caption, double middle) {
+        const QString text = captions(caption.label);
+        const QPainterPath path = lettering.rightAligned(text, size, right, middle);
+        if (path.boundingRect().left() < leftmost) {
+            throw std::runtime_error("the caption \"" + text.toStdString() +
+                                     "\" is too wide for the card");
+        }
+        painter.fillPath(path, ink);
+    };
     for (Box box : AllBoxes) {
-        const double middle = 67 + 21 * static_cast<double>(rowOf(box)) + 11;
-        painter.fillPath(lettering.rightAligned(label(captionOf(box)), size, right, middle), ink);
+        paint(captionOf(box), 67 + 21 * static_cast<double>(rowOf(box)) + 11);
     }
-    painter.fillPath(lettering.rightAligned(label(BonusCaption), size, right, 345 + 11.5), ink);
-    painter.fillPath(lettering.rightAligned(label(TotalCaption), size, right, 371 + 10.5), ink);
+    paint(BonusCaption, 345 + 11.5);
+    paint(TotalCaption, 371 + 10.5);
 }
 
 // Bevels the table's edge (lit on the left, dark on the right and at the bottom), draws a dark
@@ -277,11 +287,50 @@ void bevelAndCut(QImage& board) {
 
 }  // namespace
 
-QImage makeBoard(const Lettering& lettering, int scale) {
+QString englishCaption(std::string_view english) {
+    return QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size()));
+}
+
+Captions captionsFrom(const QString& catalogue) {
+    QFile file(catalogue);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error("cannot read " + catalogue.toStdString());
+    }
+    // <context><name>Card</name><message><source>..</source><translation>..</translation>
+    QHash<QString, QString> translated;
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation") && context == QLatin1String("Card")) {
+            const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+            const QString translation = xml.readElementText();
+            if (finished && !translation.isEmpty()) {
+                translated.insert(source, translation);
+            }
+        }
+    }
+    if (xml.hasError()) {
+        throw std::runtime_error(catalogue.toStdString() + ": " + xml.errorString().toStdString());
+    }
+    return [translated](std::string_view english) {
+        const QString text = englishCaption(english);
+        return translated.value(text, text);
+    };
+}
+
+QImage makeBoard(const Lettering& lettering, int scale, const Captions& captions) {
     QImage board = canvas(boardSize, scale, felt);
     paintEmblem(board, lettering);
     paintHolderTray(board);
-    paintScorecard(board, lettering);
+    paintScorecard(board, lettering, captions);
     paintTitleBar(board, lettering);
     bevelAndCut(board);
     return board;

@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
+#include <QString>
+#include <functional>
+#include <string_view>
 
 #include "tools/skin/Paint.h"
 
@@ -27,9 +30,17 @@ double dieCornerRadius(const QRectF& box);
 // Paints a die showing `pips` into `box` (in the painter's current coordinates).
 void paintDie(QPainter& painter, const QRectF& box, int pips, const DieLook& look);
 
+// The captions painted on the card, from the English of each: the English itself, or its
+// translation in one of the game's catalogues (the "Card" texts of translations/quibbix_LANG.ts),
+// each caption with none staying English.
+using Captions = std::function<QString(std::string_view english)>;
+QString englishCaption(std::string_view english);
+Captions captionsFrom(const QString& catalogue);
+
 // Each picture of the window is drawn at `scale` (1 or 2) times its size, for screens of that many
 // device pixels to a pixel: the same drawing at a finer grain, its outline the 1x outline scaled.
-QImage makeBoard(const Lettering& lettering, int scale);
+// A caption too wide for its place on the card is refused (std::runtime_error).
+QImage makeBoard(const Lettering& lettering, int scale, const Captions& captions = englishCaption);
 QImage makeDieFace(int pips, int scale);
 QImage makeBanner(const Lettering& lettering, int scale);
 enum class ButtonState { Normal, Hover };

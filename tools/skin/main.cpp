@@ -52,6 +52,11 @@ int generate(const QString& outputDir, const QString& previewFile) {
     };
     for (const int scale : {1, 2}) {
         save(makeBoard(lettering, scale), file(quibbix::skin::Board, scale));
+        for (const quibbix::skin::TranslatedBoard& board : quibbix::skin::TranslatedBoards) {
+            const QString catalogue = QStringLiteral(QUIBBIX_CATALOGUES "/quibbix_%1.ts")
+                                          .arg(QString::fromLatin1(board.language));
+            save(makeBoard(lettering, scale, captionsFrom(catalogue)), file(board.picture, scale));
+        }
         for (int pips = 1; pips <= 6; ++pips) {
             save(makeDieFace(pips, scale), file(quibbix::skin::DieFace(pips), scale));
         }

@@ -1,0 +1,49 @@
+# The game in the player's language, end to end, in German: the desktop's locale alone decides it.
+# What a screen reader reads over AT-SPI (the controls' names, a question's text and buttons) is
+# German; the card on the screen is the generator's German board, pixel for pixel (and not the
+# English one). Runs under dbus-run-session.
+# Usage: dbus-run-session -- bash language.sh PATH/TO/quibbix
+
+source "$(dirname "$0")/game.sh"
+BIN=${1:?usage: language.sh PATH/TO/quibbix}
+source "$E2E_HERE/cutcheck.sh"
+
+e2e_init language
+export LANG=de_DE.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
+game_start_accessible "$BIN"
+
+# --- what a screen reader reads ------------------------------------------------------------------------
+tree=$(game_a11y tree)
+printf '%s\n' "$tree" >"$E2E_ART/tree.txt"
+for name in "Würfeln, noch 3 Würfe" Zurücksetzen Beenden Minimieren Schließen; do
+    e2e_check "a push button named '$name'" eval 'grep -q "^push button|$name|" <<<"$tree"'
+done
+e2e_check "five dice named in German" \
+    test "$(grep -c '^push button|Würfel [1-5], sechs, auf dem Tisch|' <<<"$tree")" -eq 5
+for name in "Einser, offen" "Kleine Straße, offen" "Quibbix!!, offen" "Bonus, nichts" "Gesamt, nichts"; do
+    e2e_check "'$name' on the card" eval 'grep -q "|$name|" <<<"$tree"'
+done
+e2e_check "no English name is left" test -z "$(grep -E '\|(Roll|Reset|Quit|Close|Die [1-5]|Ones|Total)[,|]' <<<"$tree")"
+
+# --- the card on the screen ------------------------------------------------------------------------------
+shot=$(game_shot card)
+read -r x y _ _ < <(e2e_geometry)
+read -r wrong compared < <(cutout card "$shot" "$SKIN/board_de.png" "$x" "$y")
+e2e_check "the card shows the German board's captions ($wrong of $compared pixels differ)" \
+    test "$compared" -gt 0 -a "$wrong" -eq 0
+read -r wrong compared < <(cutout card "$shot" "$SKIN/board.png" "$x" "$y")
+e2e_check "and not the English ones ($wrong of $compared pixels differ)" test "$wrong" -gt 0
+
+# --- a question ------------------------------------------------------------------------------------------
+game_a11y press Beenden
+question=$(e2e_wait_dialog 'Quibbix!' 10) || e2e_die "Beenden asked nothing"
+asked=$(game_a11y dialog 'Quibbix!')
+printf '%s\n' "$asked" >"$E2E_ART/question.txt"
+e2e_check "the question asks in German" grep -q '|Möchten Sie das Spiel wirklich beenden?|' <<<"$asked"
+e2e_check "with Qt's German buttons Ja and Nein" \
+    eval 'grep -q "^push button|Ja|" <<<"$asked" && grep -q "^push button|Nein|" <<<"$asked"'
+e2e_answer "$question" Escape
+e2e_check "Escape answers Nein and the game goes on" e2e_app_running
+
+e2e_finish
