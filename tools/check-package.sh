@@ -25,7 +25,6 @@ expected=(
     usr/games/quibbix
     usr/share/applications/$id.desktop
     usr/share/metainfo/$id.metainfo.xml
-    usr/share/man/man6/quibbix.6.gz
     usr/share/doc/quibbix/copyright
     usr/share/doc/quibbix/changelog.gz
     usr/share/doc/quibbix/OFL-1.1.txt
@@ -36,6 +35,11 @@ done
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x$size/apps/$id.png")
 done
+man_pages=(usr/share/man/man6/quibbix.6.gz)
+for language in de es fr it pt_BR; do
+    man_pages+=("usr/share/man/$language/man6/quibbix.6.gz")
+done
+expected+=("${man_pages[@]}")
 want=$(printf '%s\n' "${expected[@]}" | sort)
 
 # The same files from `cmake --install` into a scratch root and in the package.
@@ -56,10 +60,11 @@ if grep -Eq '^[EW]:' <<<"$validation"; then
     echo "FAIL: appstreamcli validate reports errors or warnings" >&2
     exit 1
 fi
-man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l -Tutf8 -Z \
-    "$root/usr/share/man/man6/quibbix.6.gz" 2>&1 >/dev/null)
-[[ -z $man_warnings ]] || { echo "FAIL: man page: $man_warnings" >&2; exit 1; }
-echo "ok   - desktop entry, metainfo and man page pass their validators"
+for page in "${man_pages[@]}"; do
+    man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l -Tutf8 -Z "$root/$page" 2>&1 >/dev/null)
+    [[ -z $man_warnings ]] || { echo "FAIL: man page $page: $man_warnings" >&2; exit 1; }
+done
+echo "ok   - desktop entry, metainfo and the man pages pass their validators"
 
 E2E_ARTIFACTS=$build/artifacts bash tests/e2e/installed.sh "$root/usr/games/quibbix"
 
