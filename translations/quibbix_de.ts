@@ -273,4 +273,15 @@ gespielt mit der Maus oder der Tastatur in einem Fenster in der Form seines Spie
         <translation>Neues Spiel, der Block ist leer</translation>
     </message>
 </context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>quibbix: cannot open the display</source>
+        <translation>quibbix: die Anzeige kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>quibbix: cannot open the display %1</source>
+        <translation>quibbix: die Anzeige %1 kann nicht geöffnet werden</translation>
+    </message>
+</context>
 </TS>

@@ -273,4 +273,15 @@ jugado con el ratón o el teclado en una ventana recortada con la forma de su ta
         <translation>Partida nueva, la hoja está en blanco</translation>
     </message>
 </context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>quibbix: cannot open the display</source>
+        <translation>quibbix: no se puede abrir la pantalla</translation>
+    </message>
+    <message>
+        <source>quibbix: cannot open the display %1</source>
+        <translation>quibbix: no se puede abrir la pantalla %1</translation>
+    </message>
+</context>
 </TS>

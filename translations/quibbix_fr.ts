@@ -273,4 +273,15 @@ joué à la souris ou au clavier dans une fenêtre découpée à la forme de son
         <translation>Nouvelle partie, la feuille est vierge</translation>
     </message>
 </context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>quibbix: cannot open the display</source>
+        <translation>quibbix : impossible d’ouvrir l’affichage</translation>
+    </message>
+    <message>
+        <source>quibbix: cannot open the display %1</source>
+        <translation>quibbix : impossible d’ouvrir l’affichage %1</translation>
+    </message>
+</context>
 </TS>

@@ -273,4 +273,15 @@ giocato con il mouse o la tastiera in una finestra ritagliata nella forma del su
         <translation>Nuova partita, la scheda è vuota</translation>
     </message>
 </context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>quibbix: cannot open the display</source>
+        <translation>quibbix: impossibile aprire il display</translation>
+    </message>
+    <message>
+        <source>quibbix: cannot open the display %1</source>
+        <translation>quibbix: impossibile aprire il display %1</translation>
+    </message>
+</context>
 </TS>

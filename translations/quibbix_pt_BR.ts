@@ -273,4 +273,15 @@ jogado com o mouse ou o teclado em uma janela recortada no formato do seu tabule
         <translation>Novo jogo, a cartela está limpa</translation>
     </message>
 </context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>quibbix: cannot open the display</source>
+        <translation>quibbix: não é possível abrir a tela</translation>
+    </message>
+    <message>
+        <source>quibbix: cannot open the display %1</source>
+        <translation>quibbix: não é possível abrir a tela %1</translation>
+    </message>
+</context>
 </TS>

@@ -16,6 +16,17 @@ PlayerLanguage::PlayerLanguage(const QLocale& locale) {
     }
 }
 
+QString translatedEarly(const char* context, const char* text, const QLocale& locale) {
+    QTranslator game;
+    if (game.load(locale, QStringLiteral("quibbix"), QStringLiteral("_"),
+                  QStringLiteral(":/translations"))) {
+        if (QString translated = game.translate(context, text); !translated.isEmpty()) {
+            return translated;
+        }
+    }
+    return QString::fromUtf8(text);
+}
+
 PlayerLanguage::~PlayerLanguage() {
     QCoreApplication::removeTranslator(&game_);
     QCoreApplication::removeTranslator(&toolkit_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLocale>
+#include <QString>
 #include <QTranslator>
 
 // The player's language, as the desktop's locale names it (LANGUAGE, LC_ALL, LC_MESSAGES, LANG):
@@ -22,5 +23,10 @@ class PlayerLanguage {
     QTranslator toolkit_;
     QTranslator game_;
 };
+
+// `text`, under `context`, in the locale's language, read from the game's catalogue here and now:
+// for what must be said while the application object, which holds the installed catalogues, is
+// still being made.
+QString translatedEarly(const char* context, const char* text, const QLocale& locale = QLocale());
 
 }  // namespace quibbix

@@ -51,8 +51,15 @@ void startupMessages(QtMsgType type, const QMessageLogContext& context, const QS
         heldMessages.append(qFormatLogMessage(type, context, message));
         printHeldMessages();
     } else {
-        std::fprintf(stderr, "quibbix: cannot open the display%s%s\n",
-                     unreachableDisplay->isEmpty() ? "" : " ", unreachableDisplay->constData());
+        const QString line =
+            unreachableDisplay->isEmpty()
+                ? quibbix::translatedEarly(
+                      "Startup", QT_TRANSLATE_NOOP("Startup", "quibbix: cannot open the display"))
+                : quibbix::translatedEarly(
+                      "Startup",
+                      QT_TRANSLATE_NOOP("Startup", "quibbix: cannot open the display %1"))
+                      .arg(QString::fromLocal8Bit(*unreachableDisplay));
+        std::fprintf(stderr, "%s\n", qUtf8Printable(line));
         std::fflush(stderr);
     }
     _exit(EXIT_FAILURE);

@@ -1,5 +1,6 @@
 # The command line: --help and --version in the usual form, without a display; Qt's own options
-# still accepted; anything else refused with one line and exit code 2.
+# still accepted; anything else refused with one line and exit code 2; no display to open, one line
+# and exit code 1.
 # Usage: bash arguments.sh PATH/TO/quibbix VERSION
 set -u
 bin=${1:?usage: arguments.sh PATH/TO/quibbix VERSION}
@@ -61,6 +62,13 @@ LANGUAGE=xx:pt_BR LANG=de_DE.UTF-8|quibbix: argumento inesperado “extra” \(v
 LANG=pt_PT.UTF-8|quibbix: unexpected argument 'extra' \(see quibbix --help\)
 LANG=C|quibbix: unexpected argument 'extra' \(see quibbix --help\)
 EOF
+# With no display to open, one line, in the player's language too.
+locale=()
+expect "no display" 1 "" "quibbix: cannot open the display"
+locale=(DISPLAY=:7319)
+expect "a display that is not there" 1 "" "quibbix: cannot open the display :7319"
+locale=(DISPLAY=:7319 LANG=de_DE.UTF-8)
+expect "a display that is not there, in German" 1 "" "quibbix: die Anzeige :7319 kann nicht geöffnet werden"
 locale=(LANGUAGE=de)
 expect "--help in German" 0 "Aufruf: [^$nl]*quibbix \[Optionen\]${nl}Ein Würfelspiel: .*$nl  -h, --help +Zeigt [^$nl]+$nl.*" "" --help
 locale=()
