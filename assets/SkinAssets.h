@@ -31,17 +31,6 @@ inline constexpr Rgb FocusGlow{255, 200, 20};
 inline constexpr Rgb FocusEdge{10, 8, 0};
 
 inline constexpr const char* Board = ":/skin/board.png";
-// The board with the card's captions in each language the game speaks besides English, named as
-// its catalogue in translations/ is; each caption with no translation stays English.
-struct TranslatedBoard {
-    const char* language;
-    const char* picture;
-};
-inline constexpr TranslatedBoard TranslatedBoards[] = {
-    {"de", ":/skin/board_de.png"},       {"es", ":/skin/board_es.png"},
-    {"fr", ":/skin/board_fr.png"},       {"it", ":/skin/board_it.png"},
-    {"pt_BR", ":/skin/board_pt_BR.png"},
-};
 // The picture of a die showing `pips` (1 to 6).
 constexpr const char* DieFace(int pips) {
     constexpr const char* faces[] = {
@@ -61,6 +50,41 @@ inline constexpr const char* Icon = ":/skin/icon.png";
 inline constexpr const char* NoEntry = ":/skin/noentry.png";
 inline constexpr int NoEntryHotSpotX = 16;
 inline constexpr int NoEntryHotSpotY = 15;
+
+// The pictures that carry words: the board (the card's captions, the emblem's motto) and the Reset
+// and Quit buttons.
+struct WordedPictures {
+    const char* board;
+    const char* reset;
+    const char* resetHover;
+    const char* quit;
+    const char* quitHover;
+};
+inline constexpr WordedPictures EnglishWords{Board, Reset, ResetHover, Quit, QuitHover};
+// The same in each language the game speaks besides English, named as its catalogue in
+// translations/ is; each word with no translation there stays English.
+struct TranslatedPictures {
+    const char* language;
+    WordedPictures pictures;
+};
+// Written out in full: the build lists the pictures from this file's text.
+inline constexpr TranslatedPictures Translations[] = {
+    {"de",
+     {":/skin/board_de.png", ":/skin/reset_de.png", ":/skin/reset_hover_de.png",
+      ":/skin/quit_de.png", ":/skin/quit_hover_de.png"}},
+    {"es",
+     {":/skin/board_es.png", ":/skin/reset_es.png", ":/skin/reset_hover_es.png",
+      ":/skin/quit_es.png", ":/skin/quit_hover_es.png"}},
+    {"fr",
+     {":/skin/board_fr.png", ":/skin/reset_fr.png", ":/skin/reset_hover_fr.png",
+      ":/skin/quit_fr.png", ":/skin/quit_hover_fr.png"}},
+    {"it",
+     {":/skin/board_it.png", ":/skin/reset_it.png", ":/skin/reset_hover_it.png",
+      ":/skin/quit_it.png", ":/skin/quit_hover_it.png"}},
+    {"pt_BR",
+     {":/skin/board_pt_BR.png", ":/skin/reset_pt_BR.png", ":/skin/reset_hover_pt_BR.png",
+      ":/skin/quit_pt_BR.png", ":/skin/quit_hover_pt_BR.png"}},
+};
 
 // The heavy free font built into the program for the score boxes, used where the preferred face
 // is missing. The family is the name the font database reports after loading ScoreFontFile.
@@ -85,11 +109,31 @@ inline constexpr const char* AllPictures[] = {
     QuitHover,
     Icon,
     NoEntry,
-    TranslatedBoards[0].picture,
-    TranslatedBoards[1].picture,
-    TranslatedBoards[2].picture,
-    TranslatedBoards[3].picture,
-    TranslatedBoards[4].picture,
+    Translations[0].pictures.board,
+    Translations[0].pictures.reset,
+    Translations[0].pictures.resetHover,
+    Translations[0].pictures.quit,
+    Translations[0].pictures.quitHover,
+    Translations[1].pictures.board,
+    Translations[1].pictures.reset,
+    Translations[1].pictures.resetHover,
+    Translations[1].pictures.quit,
+    Translations[1].pictures.quitHover,
+    Translations[2].pictures.board,
+    Translations[2].pictures.reset,
+    Translations[2].pictures.resetHover,
+    Translations[2].pictures.quit,
+    Translations[2].pictures.quitHover,
+    Translations[3].pictures.board,
+    Translations[3].pictures.reset,
+    Translations[3].pictures.resetHover,
+    Translations[3].pictures.quit,
+    Translations[3].pictures.quitHover,
+    Translations[4].pictures.board,
+    Translations[4].pictures.reset,
+    Translations[4].pictures.resetHover,
+    Translations[4].pictures.quit,
+    Translations[4].pictures.quitHover,
 };
 
 // The file of each cue's sound (the case matters).

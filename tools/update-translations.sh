@@ -20,7 +20,7 @@ done
 if [[ ${#ts[@]} -gt 0 ]]; then
     # QUIBBIX_TEXT marks the core's texts, which the window translates (game/Translatable.h).
     "$lupdate" -silent -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=QUIBBIX_TEXT \
-        -extensions cpp,h game window platform -ts "${ts[@]}"
+        -extensions cpp,h game window platform tools/skin -ts "${ts[@]}"
 fi
 
 if [[ ${#po[@]} -gt 0 ]]; then

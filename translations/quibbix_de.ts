@@ -172,6 +172,29 @@ gespielt mit der Maus oder der Tastatur in einem Fenster in der Form seines Spie
     </message>
 </context>
 <context>
+    <name>Painted</name>
+    <message>
+        <source>ROLL</source>
+        <translation>WÜRFELN</translation>
+    </message>
+    <message>
+        <source>HOLD</source>
+        <translation>HALTEN</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <translation>WERTEN</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>ende</translation>
+    </message>
+</context>
+<context>
     <name>Question</name>
     <message>
         <source>Score ZERO points here?</source>

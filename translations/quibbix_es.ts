@@ -172,6 +172,29 @@ jugado con el ratón o el teclado en una ventana recortada con la forma de su ta
     </message>
 </context>
 <context>
+    <name>Painted</name>
+    <message>
+        <source>ROLL</source>
+        <translation>TIRAR</translation>
+    </message>
+    <message>
+        <source>HOLD</source>
+        <translation>GUARDAR</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <translation>ANOTAR</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reiniciar</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>salir</translation>
+    </message>
+</context>
+<context>
     <name>Question</name>
     <message>
         <source>Score ZERO points here?</source>

@@ -172,6 +172,29 @@ joué à la souris ou au clavier dans une fenêtre découpée à la forme de son
     </message>
 </context>
 <context>
+    <name>Painted</name>
+    <message>
+        <source>ROLL</source>
+        <translation>LANCER</translation>
+    </message>
+    <message>
+        <source>HOLD</source>
+        <translation>GARDER</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <translation>MARQUER</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>rejouer</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>quitter</translation>
+    </message>
+</context>
+<context>
     <name>Question</name>
     <message>
         <source>Score ZERO points here?</source>

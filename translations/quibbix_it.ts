@@ -172,6 +172,29 @@ giocato con il mouse o la tastiera in una finestra ritagliata nella forma del su
     </message>
 </context>
 <context>
+    <name>Painted</name>
+    <message>
+        <source>ROLL</source>
+        <translation>LANCIA</translation>
+    </message>
+    <message>
+        <source>HOLD</source>
+        <translation>TIENI</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <translation>SEGNA</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>azzera</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>esci</translation>
+    </message>
+</context>
+<context>
     <name>Question</name>
     <message>
         <source>Score ZERO points here?</source>

@@ -172,6 +172,29 @@ jogado com o mouse ou o teclado em uma janela recortada no formato do seu tabule
     </message>
 </context>
 <context>
+    <name>Painted</name>
+    <message>
+        <source>ROLL</source>
+        <translation>LANÇAR</translation>
+    </message>
+    <message>
+        <source>HOLD</source>
+        <translation>GUARDAR</translation>
+    </message>
+    <message>
+        <source>SCORE</source>
+        <translation>MARCAR</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>reiniciar</translation>
+    </message>
+    <message>
+        <source>quit</source>
+        <translation>sair</translation>
+    </message>
+</context>
+<context>
     <name>Question</name>
     <message>
         <source>Score ZERO points here?</source>

@@ -113,27 +113,27 @@ QFont loadScoreFont() {
 
 }  // namespace
 
-const char* boardPictureFor(const QLocale& locale) {
+const skin::WordedPictures& wordedPicturesFor(const QLocale& locale) {
     // As the game's catalogues are chosen: "de-AT" tries de_AT, then de.
     for (QString language : locale.uiLanguages()) {
         language.replace(QLatin1Char('-'), QLatin1Char('_'));
         while (!language.isEmpty()) {
-            for (const skin::TranslatedBoard& board : skin::TranslatedBoards) {
-                if (language == QLatin1String(board.language)) {
-                    return board.picture;
+            for (const skin::TranslatedPictures& translated : skin::Translations) {
+                if (language == QLatin1String(translated.language)) {
+                    return translated.pictures;
                 }
             }
             language.truncate(std::max<qsizetype>(language.lastIndexOf(QLatin1Char('_')), 0));
         }
     }
-    return skin::Board;
+    return skin::EnglishWords;
 }
 
-SkinPictures loadSkinPictures(const char* board) {
+SkinPictures loadSkinPictures(const skin::WordedPictures& worded) {
     SkinPictures pictures;
-    pictures.board = picture(board);
+    pictures.board = picture(worded.board);
     pictures.boardOutline = outlineOf(pictures.board);
-    pictures.board = cutOut(board, std::move(pictures.board), pictures.boardOutline);
+    pictures.board = cutOut(worded.board, std::move(pictures.board), pictures.boardOutline);
     for (int pips = 1; pips <= static_cast<int>(pictures.faces.size()); ++pips) {
         const auto face = static_cast<size_t>(pips - 1);
         pictures.faces[face] = picture(skin::DieFace(pips));
@@ -142,8 +142,8 @@ SkinPictures loadSkinPictures(const char* board) {
     pictures.banner = picture(skin::Banner);
     pictures.bannerOutline = outlineOf(pictures.banner);
     pictures.roll = {picture(skin::Roll), picture(skin::RollHover)};
-    pictures.reset = {picture(skin::Reset), picture(skin::ResetHover)};
-    pictures.quit = {picture(skin::Quit), picture(skin::QuitHover)};
+    pictures.reset = {picture(worded.reset), picture(worded.resetHover)};
+    pictures.quit = {picture(worded.quit), picture(worded.quitHover)};
     pictures.icon = image(skin::Icon);
     pictures.noEntry = image(skin::NoEntry);
     return pictures;

@@ -37,13 +37,13 @@ struct SkinPictures {
     QImage noEntry;  // handed over to the pointer
 };
 
-// The board whose card is captioned in the first of `locale`'s languages that the game speaks
-// (skin::TranslatedBoards), or in English.
-const char* boardPictureFor(const QLocale& locale);
+// The pictures with words (the board, Reset and Quit) in the first of `locale`'s languages that the
+// game speaks (skin::Translations), or in English.
+const skin::WordedPictures& wordedPicturesFor(const QLocale& locale);
 
-// The skin with `board` for its board picture. Safe on any thread, before or while the
+// The skin, its pictures with words those of `worded`. Safe on any thread, before or while the
 // application object is made.
-SkinPictures loadSkinPictures(const char* board = skin::Board);
+SkinPictures loadSkinPictures(const skin::WordedPictures& worded = skin::EnglishWords);
 
 class Skin {
   public:

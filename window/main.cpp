@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <future>
 #include <optional>
 #include <utility>
@@ -104,10 +105,10 @@ int main(int argc, char* argv[]) {
     // The board alone takes longer to decode than anything else before the window shows; it and the
     // other pictures are decoded on a thread of their own while the application connects to the
     // display (or, should no thread be had, when the window asks for them).
-    // The card's captions are painted in the player's language.
+    // The words painted on the board and the buttons are in the player's language.
     std::future<quibbix::SkinPictures> pictures =
         std::async(std::launch::async | std::launch::deferred, quibbix::loadSkinPictures,
-                   quibbix::boardPictureFor(QLocale()));
+                   std::cref(quibbix::wordedPicturesFor(QLocale())));
 
     const QtMessageHandler platformMessages = qInstallMessageHandler(startupMessages);
     QApplication application(argc, argv);

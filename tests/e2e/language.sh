@@ -1,7 +1,8 @@
 # The game in the player's language, end to end, in German: the desktop's locale alone decides it.
 # What a screen reader reads over AT-SPI (the controls' names, a question's text and buttons) is
-# German; the card on the screen is the generator's German board, pixel for pixel (and not the
-# English one). Runs under dbus-run-session.
+# German; the card, the emblem's motto and the Reset and Quit buttons on the screen are the
+# generator's German pictures, pixel for pixel (and not the English ones). Runs under
+# dbus-run-session.
 # Usage: dbus-run-session -- bash language.sh PATH/TO/quibbix
 
 source "$(dirname "$0")/game.sh"
@@ -34,6 +35,24 @@ e2e_check "the card shows the German board's captions ($wrong of $compared pixel
     test "$compared" -gt 0 -a "$wrong" -eq 0
 read -r wrong compared < <(cutout card "$shot" "$SKIN/board.png" "$x" "$y")
 e2e_check "and not the English ones ($wrong of $compared pixels differ)" test "$wrong" -gt 0
+# The board as the window first shows it, of the German pictures (or the English ones): the Reset
+# and Quit buttons over the board where the window puts them.
+painted() {
+    convert "$SKIN/board$1.png" "$SKIN/reset$1.png" -geometry +573+501 -composite \
+        "$SKIN/quit$1.png" -geometry +676+501 -composite "$E2E_TMP/painted$1.png" ||
+        e2e_die "convert failed"
+    echo "$E2E_TMP/painted$1.png"
+}
+# The emblem's motto above the dice, the Reset button, the Quit button.
+places=(405 290 595 332 573 501 660 567 676 501 763 567)
+mapfile -t wrong < <(e2e_img against "$shot" "$(painted _de)" "${places[@]}")
+mapfile -t english < <(e2e_img against "$shot" "$(painted "")" "${places[@]}")
+n=0
+for what in "the emblem's motto" "the Reset button" "the Quit button"; do
+    e2e_check "$what shows the German picture's words (${wrong[n]} pixels differ; ${english[n]} from the English)" \
+        test "${wrong[n]}" -eq 0 -a "${english[n]}" -gt 0
+    n=$((n + 1))
+done
 
 # --- a question ------------------------------------------------------------------------------------------
 game_a11y press Beenden

@@ -557,22 +557,27 @@ TEST(PlayerLanguage, QuestionsAndWhatIsSpokenFollowTheLocale) {
     }
 }
 
-// The card is captioned in the locale's language, by the same rule that picks its catalogue: the
-// language and country, then the language alone; English where the game has neither.
-TEST(PlayerLanguage, TheCardIsCaptionedInTheLocalesLanguage) {
+// The words on the board and the buttons are in the locale's language, by the same rule that picks
+// its catalogue: the language and country, then the language alone; English where the game has
+// neither.
+TEST(PlayerLanguage, ThePaintedWordsFollowTheLocale) {
     const std::pair<const char*, const char*> cases[] = {
-        {"de_DE", ":/skin/board_de.png"},
-        {"de_AT", ":/skin/board_de.png"},
-        {"fr_CA", ":/skin/board_fr.png"},
-        {"es_MX", ":/skin/board_es.png"},
-        {"it_IT", ":/skin/board_it.png"},
-        {"pt_BR", ":/skin/board_pt_BR.png"},
-        {"pt_PT", skin::Board},
-        {"en_GB", skin::Board},
-        {"C", skin::Board},
+        {"de_DE", "de"},    {"de_AT", "de"},    {"fr_CA", "fr"},
+        {"es_MX", "es"},    {"it_IT", "it"},    {"pt_BR", "pt_BR"},
+        {"pt_PT", nullptr}, {"en_GB", nullptr}, {"C", nullptr},
     };
-    for (const auto& [locale, board] : cases) {
-        EXPECT_STREQ(boardPictureFor(QLocale(QString::fromLatin1(locale))), board) << locale;
+    for (const auto& [locale, language] : cases) {
+        const skin::WordedPictures& worded =
+            wordedPicturesFor(QLocale(QString::fromLatin1(locale)));
+        if (language == nullptr) {
+            EXPECT_EQ(&worded, &skin::EnglishWords) << locale;
+            continue;
+        }
+        const QString suffix = QStringLiteral("_%1.png").arg(QString::fromLatin1(language));
+        for (const char* picture :
+             {worded.board, worded.reset, worded.resetHover, worded.quit, worded.quitHover}) {
+            EXPECT_TRUE(QString::fromLatin1(picture).endsWith(suffix)) << locale << " " << picture;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainterPathStroker>
 #include <QRadialGradient>
+#include <QStringList>
 #include <QXmlStreamReader>
 #include <array>
 #include <cmath>
@@ -128,14 +129,26 @@ QPainterPath ringPath(QPointF centre, double radius, double width) {
 
 // A seal pressed into the felt: rings, the name over the top, the game's three verbs under the
 // bottom and a die in the middle.
-void paintEmblem(QImage& board, const Lettering& lettering) {
+void paintEmblem(QImage& board, const Lettering& lettering, const Words& words) {
     const QPointF centre(500, 238);
     QPainterPath seal = ringPath(centre, 116, 4);
     seal = seal.united(ringPath(centre, 107, 1.5));
     seal = seal.united(ringPath(centre, 76, 1.5));
     seal = seal.united(textOnArc(lettering, "QUIBBIX", 22, centre, 84, true, 4.0));
-    seal = seal.united(
-        textOnArc(lettering, "ROLL  \u2022  HOLD  \u2022  SCORE", 12, centre, 86, false, 1.6));
+    const auto painted = [&words](const char* english) {
+        return words("Painted", QString::fromUtf8(english));
+    };
+    const QString motto = QStringList{painted(QT_TRANSLATE_NOOP("Painted", "ROLL")),
+                                      painted(QT_TRANSLATE_NOOP("Painted", "HOLD")),
+                                      painted(QT_TRANSLATE_NOOP("Painted", "SCORE"))}
+                              .join(QStringLiteral("  \u2022  "));
+    const QPainterPath mottoPath = textOnArc(lettering, motto, 12, centre, 86, false, 1.6);
+    // Under the bottom, below the two dots at the sides.
+    if (mottoPath.boundingRect().top() < centre.y() + 6) {
+        throw std::runtime_error("the motto \"" + motto.toStdString() +
+                                 "\" is too long for the emblem");
+    }
+    seal = seal.united(mottoPath);
     for (const double side : {-1.0, 1.0})
         seal = seal.united(disc(centre + QPointF(side * 91.5, 0), 3));
 
@@ -207,7 +220,7 @@ void paintHolderTray(QImage& board) {
     }
 }
 
-void paintScorecard(QImage& board, const Lettering& lettering, const Captions& captions) {
+void paintScorecard(QImage& board, const Lettering& lettering, const Words& words) {
     const QRectF card(27, 57, 186, 350);
     QPainterPath cardShape;
     cardShape.addRoundedRect(card, 9, 9);
@@ -231,7 +244,9 @@ void paintScorecard(QImage& board, const Lettering& lettering, const Captions& c
     // A caption begins no further left than a few pixels inside the box's frame.
     const double leftmost = 41;
     const auto paint = [&](const BoxCaption& caption, double middle) {
-        const QString text = captions(caption.label);
+        const QString text = words(
+            "Card",
+            QString::fromUtf8(caption.label.data(), static_cast<qsizetype>(caption.label.size())));
         const QPainterPath path = lettering.rightAligned(text, size, right, middle);
         if (path.boundingRect().left() < leftmost) {
             throw std::runtime_error("the caption \"" + text.toStdString() +
@@ -287,17 +302,17 @@ void bevelAndCut(QImage& board) {
 
 }  // namespace
 
-QString englishCaption(std::string_view english) {
-    return QString::fromUtf8(english.data(), static_cast<qsizetype>(english.size()));
+QString inEnglish(const char*, const QString& english) {
+    return english;
 }
 
-Captions captionsFrom(const QString& catalogue) {
+Words wordsFrom(const QString& catalogue) {
     QFile file(catalogue);
     if (!file.open(QIODevice::ReadOnly)) {
         throw std::runtime_error("cannot read " + catalogue.toStdString());
     }
     // <context><name>Card</name><message><source>..</source><translation>..</translation>
-    QHash<QString, QString> translated;
+    QHash<QString, QString> translated;  // "context\nsource" to the translation
     QXmlStreamReader xml(&file);
     QString context;
     QString source;
@@ -309,28 +324,28 @@ Captions captionsFrom(const QString& catalogue) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("source")) {
             source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation") && context == QLatin1String("Card")) {
+        } else if (xml.name() == QLatin1String("translation")) {
             const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
             const QString translation = xml.readElementText();
             if (finished && !translation.isEmpty()) {
-                translated.insert(source, translation);
+                translated.insert(context + QLatin1Char('\n') + source, translation);
             }
         }
     }
     if (xml.hasError()) {
         throw std::runtime_error(catalogue.toStdString() + ": " + xml.errorString().toStdString());
     }
-    return [translated](std::string_view english) {
-        const QString text = englishCaption(english);
-        return translated.value(text, text);
+    return [translated](const char* context, const QString& english) {
+        return translated.value(QString::fromLatin1(context) + QLatin1Char('\n') + english,
+                                english);
     };
 }
 
-QImage makeBoard(const Lettering& lettering, int scale, const Captions& captions) {
+QImage makeBoard(const Lettering& lettering, int scale, const Words& words) {
     QImage board = canvas(boardSize, scale, felt);
-    paintEmblem(board, lettering);
+    paintEmblem(board, lettering, words);
     paintHolderTray(board);
-    paintScorecard(board, lettering, captions);
+    paintScorecard(board, lettering, words);
     paintTitleBar(board, lettering);
     bevelAndCut(board);
     return board;

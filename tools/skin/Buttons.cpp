@@ -1,6 +1,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 #include "tools/skin/Pictures.h"
@@ -73,9 +74,20 @@ QImage makePill(const Lettering& lettering, const QString& word, const PillLook&
     painter.setBrush(shine);
     painter.drawRoundedRect(upper, upper.height() / 2, upper.height() / 2);
 
-    QPainterPath text = lettering.path(word, 21);
+    // The word at its size, or smaller where a longer one needs it, within the pill's ends.
+    const double room = pill.width() - 2 * radius / 3;
+    double letters = 21;
+    QPainterPath text = lettering.path(word, letters);
+    while (text.boundingRect().width() > room && letters > 15) {
+        letters -= 0.5;
+        text = lettering.path(word, letters);
+    }
+    if (text.boundingRect().width() > room) {
+        throw std::runtime_error("the word \"" + word.toStdString() +
+                                 "\" is too long for a button");
+    }
     const QRectF ink = text.boundingRect();
-    const double capMiddle = lettering.capHeight(21) / 2;
+    const double capMiddle = lettering.capHeight(letters) / 2;
     // Lower-case words sit on their x-height; centre the letters between baseline and cap line.
     text.translate(pill.center().x() - ink.center().x(), pill.center().y() + capMiddle - 1.0);
     if (look.textLight.alpha() > 0) {
@@ -88,10 +100,12 @@ QImage makePill(const Lettering& lettering, const QString& word, const PillLook&
 
 }  // namespace
 
-QImage makeResetButton(const Lettering& lettering, ButtonState state, int scale) {
+QImage makeResetButton(const Lettering& lettering, ButtonState state, int scale,
+                       const Words& words) {
+    const QString word = words("Painted", QString::fromUtf8(QT_TRANSLATE_NOOP("Painted", "reset")));
     if (state == ButtonState::Normal)
-        return makePill(lettering, "reset", dimPill(), scale);
-    return makePill(lettering, "reset",
+        return makePill(lettering, word, dimPill(), scale);
+    return makePill(lettering, word,
                     PillLook{
                         .top = QColor(255, 244, 120),
                         .bottom = QColor(245, 184, 0),
@@ -105,10 +119,12 @@ QImage makeResetButton(const Lettering& lettering, ButtonState state, int scale)
                     scale);
 }
 
-QImage makeQuitButton(const Lettering& lettering, ButtonState state, int scale) {
+QImage makeQuitButton(const Lettering& lettering, ButtonState state, int scale,
+                      const Words& words) {
+    const QString word = words("Painted", QString::fromUtf8(QT_TRANSLATE_NOOP("Painted", "quit")));
     if (state == ButtonState::Normal)
-        return makePill(lettering, "quit", dimPill(), scale);
-    return makePill(lettering, "quit",
+        return makePill(lettering, word, dimPill(), scale);
+    return makePill(lettering, word,
                     PillLook{
                         .top = QColor(255, 110, 96),
                         .bottom = QColor(204, 16, 16),

@@ -5,7 +5,6 @@
 #include <QRectF>
 #include <QString>
 #include <functional>
-#include <string_view>
 
 #include "tools/skin/Paint.h"
 
@@ -30,22 +29,24 @@ double dieCornerRadius(const QRectF& box);
 // Paints a die showing `pips` into `box` (in the painter's current coordinates).
 void paintDie(QPainter& painter, const QRectF& box, int pips, const DieLook& look);
 
-// The captions painted on the card, from the English of each: the English itself, or its
-// translation in one of the game's catalogues (the "Card" texts of translations/quibbix_LANG.ts),
-// each caption with none staying English.
-using Captions = std::function<QString(std::string_view english)>;
-QString englishCaption(std::string_view english);
-Captions captionsFrom(const QString& catalogue);
+// The words painted on the pictures, from the English of each: the English itself, or its
+// translation in one of the game's catalogues (translations/quibbix_LANG.ts: the card's captions
+// under "Card", the other words under "Painted"), each word with none staying English.
+using Words = std::function<QString(const char* context, const QString& english)>;
+QString inEnglish(const char* context, const QString& english);
+Words wordsFrom(const QString& catalogue);
 
 // Each picture of the window is drawn at `scale` (1 or 2) times its size, for screens of that many
 // device pixels to a pixel: the same drawing at a finer grain, its outline the 1x outline scaled.
-// A caption too wide for its place on the card is refused (std::runtime_error).
-QImage makeBoard(const Lettering& lettering, int scale, const Captions& captions = englishCaption);
+// A word too wide for its place is refused (std::runtime_error).
+QImage makeBoard(const Lettering& lettering, int scale, const Words& words = inEnglish);
 QImage makeDieFace(int pips, int scale);
 QImage makeBanner(const Lettering& lettering, int scale);
 enum class ButtonState { Normal, Hover };
-QImage makeResetButton(const Lettering& lettering, ButtonState state, int scale);
-QImage makeQuitButton(const Lettering& lettering, ButtonState state, int scale);
+QImage makeResetButton(const Lettering& lettering, ButtonState state, int scale,
+                       const Words& words = inEnglish);
+QImage makeQuitButton(const Lettering& lettering, ButtonState state, int scale,
+                      const Words& words = inEnglish);
 QImage makeRollButton(ButtonState state, int scale);
 // Paints the two dice of the program icon into a square box of side `side` at the origin.
 void paintIconDice(QPainter& painter, double side);

@@ -52,10 +52,20 @@ int generate(const QString& outputDir, const QString& previewFile) {
     };
     for (const int scale : {1, 2}) {
         save(makeBoard(lettering, scale), file(quibbix::skin::Board, scale));
-        for (const quibbix::skin::TranslatedBoard& board : quibbix::skin::TranslatedBoards) {
-            const QString catalogue = QStringLiteral(QUIBBIX_CATALOGUES "/quibbix_%1.ts")
-                                          .arg(QString::fromLatin1(board.language));
-            save(makeBoard(lettering, scale, captionsFrom(catalogue)), file(board.picture, scale));
+        // The pictures with words, once more in each language, from its catalogue.
+        for (const quibbix::skin::TranslatedPictures& language : quibbix::skin::Translations) {
+            const Words words = wordsFrom(QStringLiteral(QUIBBIX_CATALOGUES "/quibbix_%1.ts")
+                                              .arg(QString::fromLatin1(language.language)));
+            const quibbix::skin::WordedPictures& to = language.pictures;
+            save(makeBoard(lettering, scale, words), file(to.board, scale));
+            save(makeResetButton(lettering, ButtonState::Normal, scale, words),
+                 file(to.reset, scale));
+            save(makeResetButton(lettering, ButtonState::Hover, scale, words),
+                 file(to.resetHover, scale));
+            save(makeQuitButton(lettering, ButtonState::Normal, scale, words),
+                 file(to.quit, scale));
+            save(makeQuitButton(lettering, ButtonState::Hover, scale, words),
+                 file(to.quitHover, scale));
         }
         for (int pips = 1; pips <= 6; ++pips) {
             save(makeDieFace(pips, scale), file(quibbix::skin::DieFace(pips), scale));
