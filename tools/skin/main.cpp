@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <exception>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "assets/SkinAssets.h"
 #include "tools/skin/Pictures.h"
@@ -50,22 +52,26 @@ int generate(const QString& outputDir, const QString& previewFile) {
         }
         return root.filePath(name);
     };
+    // The pictures with words, in English and once more in each language, from its catalogue
+    // (each read once).
+    std::vector<std::pair<const quibbix::skin::WordedPictures*, Words>> languages{
+        {&quibbix::skin::EnglishWords, inEnglish}};
+    for (const quibbix::skin::TranslatedPictures& language : quibbix::skin::Translations) {
+        languages.emplace_back(&language.pictures,
+                               wordsFrom(QStringLiteral(QUIBBIX_CATALOGUES "/quibbix_%1.ts")
+                                             .arg(QString::fromLatin1(language.language))));
+    }
     for (const int scale : {1, 2}) {
-        save(makeBoard(lettering, scale), file(quibbix::skin::Board, scale));
-        // The pictures with words, once more in each language, from its catalogue.
-        for (const quibbix::skin::TranslatedPictures& language : quibbix::skin::Translations) {
-            const Words words = wordsFrom(QStringLiteral(QUIBBIX_CATALOGUES "/quibbix_%1.ts")
-                                              .arg(QString::fromLatin1(language.language)));
-            const quibbix::skin::WordedPictures& to = language.pictures;
-            save(makeBoard(lettering, scale, words), file(to.board, scale));
+        for (const auto& [to, words] : languages) {
+            save(makeBoard(lettering, scale, words), file(to->board, scale));
             save(makeResetButton(lettering, ButtonState::Normal, scale, words),
-                 file(to.reset, scale));
+                 file(to->reset, scale));
             save(makeResetButton(lettering, ButtonState::Hover, scale, words),
-                 file(to.resetHover, scale));
+                 file(to->resetHover, scale));
             save(makeQuitButton(lettering, ButtonState::Normal, scale, words),
-                 file(to.quit, scale));
+                 file(to->quit, scale));
             save(makeQuitButton(lettering, ButtonState::Hover, scale, words),
-                 file(to.quitHover, scale));
+                 file(to->quitHover, scale));
         }
         for (int pips = 1; pips <= 6; ++pips) {
             save(makeDieFace(pips, scale), file(quibbix::skin::DieFace(pips), scale));
@@ -73,14 +79,6 @@ int generate(const QString& outputDir, const QString& previewFile) {
         save(makeBanner(lettering, scale), file(quibbix::skin::Banner, scale));
         save(makeRollButton(ButtonState::Normal, scale), file(quibbix::skin::Roll, scale));
         save(makeRollButton(ButtonState::Hover, scale), file(quibbix::skin::RollHover, scale));
-        save(makeResetButton(lettering, ButtonState::Normal, scale),
-             file(quibbix::skin::Reset, scale));
-        save(makeResetButton(lettering, ButtonState::Hover, scale),
-             file(quibbix::skin::ResetHover, scale));
-        save(makeQuitButton(lettering, ButtonState::Normal, scale),
-             file(quibbix::skin::Quit, scale));
-        save(makeQuitButton(lettering, ButtonState::Hover, scale),
-             file(quibbix::skin::QuitHover, scale));
     }
     save(makeIcon(), file(quibbix::skin::Icon));
     save(makeNoEntryPointer(), file(quibbix::skin::NoEntry));
