@@ -33,11 +33,19 @@ hover_roll() {
 }
 click_at() { e2e_click "$@"; }
 
+# The shake sounds over Roll at start-up and after each click on a score box, not after a turn that
+# five of a kind on the first roll ended by itself (no box was clicked; Reset arms nothing).
+shake_armed=1
 for ((round = 1; round <= ROUNDS; round++)); do
-    cue "shake, round $round" hover_roll
+    if ((shake_armed)); then
+        cue "shake, round $round" hover_roll
+    else
+        hover_roll
+    fi
     # shellcheck disable=SC2086
     cue "first roll, round $round" click_at $ROLL_AT
     dice=$(game_dice "$(game_shot "round-$round")")
+    shake_armed=0
     if ! dice_in_start_row "$dice" 2>/dev/null; then
         read -r x y _ <<<"$(head -n 1 <<<"$dice")"
         # shellcheck disable=SC2046
@@ -49,6 +57,7 @@ for ((round = 1; round <= ROUNDS; round++)); do
         # Chance never scores zero, so no question; a five of a kind may have ended the turn already.
         # shellcheck disable=SC2046
         e2e_click $(score_box_at 11)
+        shake_armed=1
     fi
     # shellcheck disable=SC2086
     cue "reset, round $round" eval "e2e_click $RESET_AT; game_question 'Quibbix!!' Return"
