@@ -22,7 +22,7 @@ build_and_play=(
 # and changelog).
 test_only=(
     libgtest-dev libgmock-dev libbenchmark-dev libxcb-xtest0-dev libxcb-damage0-dev
-    xvfb xauth openbox pulseaudio pulseaudio-utils xdotool imagemagick x11-utils
+    xvfb xauth openbox metacity pulseaudio pulseaudio-utils xdotool imagemagick x11-utils
     x11-xserver-utils sox python3 python3-numpy
     qt6-multimedia-dev libsdl2-mixer-dev
     weston xwayland qt6-wayland sway swaybg grim wtype kwin-wayland kwin-style-breeze

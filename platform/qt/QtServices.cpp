@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QWidget>
@@ -79,6 +80,30 @@ class FreshKeysOnly : public QObject {
     std::optional<Release> lastRelease_;
 };
 
+// Brings the question back to the front, with the keyboard on it, whenever a window it blocks is
+// activated, as desktops do for a modal dialog. On KWin a question's title bar offers minimise:
+// pressed, the question is gone and the board it blocks is activated; a click on the blocked board
+// activates the board too. Either way the board would wait for an answer to a question the player
+// can neither see nor reach.
+class QuestionInFront : public QObject {
+  public:
+    explicit QuestionInFront(QWidget* question) : question_(question) {
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &QuestionInFront::focusMoved);
+    }
+
+  private:
+    void focusMoved(QWindow* focus) {
+        QWindow* const question = question_->windowHandle();
+        if (focus == nullptr || question == nullptr || focus == question ||
+            QGuiApplication::modalWindow() != question || !question_->isVisible()) {
+            return;
+        }
+        bringToFront(question_);
+    }
+
+    QWidget* question_;
+};
+
 }  // namespace
 
 Answer MessageBoxQuestions::ask(std::string_view message, std::string_view title) {
@@ -89,6 +114,7 @@ Answer MessageBoxQuestions::ask(std::string_view message, std::string_view title
     box.setDefaultButton(QMessageBox::Yes);
     box.setWindowModality(Qt::ApplicationModal);
     const FreshKeysOnly freshKeysOnly(&box);
+    const QuestionInFront inFront(&box);
     if (parent_ != nullptr) {
         keepCentredOver(&box, parent_);
     }

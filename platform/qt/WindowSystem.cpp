@@ -156,6 +156,19 @@ void keepCentredOver(QWidget* window, const QWidget* over) {
     }
 }
 
+void bringToFront(QWidget* window) {
+    if (std::optional<SwayIpc> ipc = SwayIpc::connect()) {
+        const std::optional<QJsonDocument> tree = ipc->tree();
+        if (const std::optional<SwayWindow> found =
+                tree ? findSwayWindow(tree->object(), window->windowTitle()) : std::nullopt) {
+            ipc->run(QStringLiteral("[con_id=%1] focus").arg(found->id));
+        }
+        return;
+    }
+    window->raise();
+    window->activateWindow();
+}
+
 bool leftButtonDownNow() {
 #if QT_CONFIG(xcb)
     xcb_connection_t* const connection = x11Connection();

@@ -26,4 +26,9 @@ bool windowSystemMinimises();
 // commands, so there the window is moved over `over` once sway has it. Elsewhere this does nothing.
 void keepCentredOver(QWidget* window, const QWidget* over);
 
+// Raises `window`, one of this program's, and gives it the keyboard. sway turns a program's own
+// request for the focus into a mark of urgency, so there the window is focused through sway's
+// command; elsewhere the request is the window system's to grant.
+void bringToFront(QWidget* window);
+
 }  // namespace quibbix

@@ -21,6 +21,9 @@ Usage: cutout.py SUBCOMMAND ARGS...
                                      many were compared
   question SHOT                      "X Y W H" of a question drawn without a frame: the block whose top
                                      and bottom rows are whole runs of the toolkit's window grey
+  titlebuttons SHOT                  "X Y" a line, left to right, of each glyph drawn on the light title
+                                     bar a window system puts above a question (its title's letters,
+                                     then its buttons): the centre of each group of dark columns
   dice    SHOT BOARD FACE X Y DX.. DY  for each die whose top-left lies at (DX, DY) in the window:
                                      "OUTSIDE INSIDE", pixels of its box cut away that do not show the
                                      board behind, and pixels of its face that do not show the face
@@ -128,6 +131,35 @@ def question(shot):
     return int(x0), int(y0), int(x1 - x0), int(y1 - y0 + 1)
 
 
+# A glyph on a title bar is dark, the bar light; groups of dark columns closer than this are one glyph.
+GLYPH_GAP = 6
+
+
+def title_glyphs(shot):
+    """The centres of the dark glyphs on the light rows right above the question."""
+    found = question(shot)
+    if found is None:
+        return None
+    x0, y0, w, _ = found
+    light = np.all(shot[:, x0:x0 + w] > 200, axis=2)
+    top = y0
+    while top > 0 and light[top - 1].mean() > 0.5:
+        top -= 1
+    if top == y0:
+        return []
+    bar = shot[top:y0, x0:x0 + w]
+    dark = np.all(bar < 128, axis=2)
+    # The bar's own edge and its rounded corners are no glyph.
+    dark[:2] = dark[-2:] = False
+    columns = np.flatnonzero(dark.any(axis=0))
+    glyphs = []
+    for group in np.split(columns, np.flatnonzero(np.diff(columns) > GLYPH_GAP) + 1):
+        if len(group):
+            rows = np.flatnonzero(dark[:, group[0]:group[-1] + 1].any(axis=1))
+            glyphs.append((x0 + int(group[0] + group[-1]) // 2, top + int(rows[0] + rows[-1]) // 2))
+    return glyphs
+
+
 def main(argv):
     sub, args = argv[1], argv[2:]
     if sub == "locate":
@@ -140,6 +172,12 @@ def main(argv):
         if found is None:
             sys.exit("no question on the screen")
         print(*found)
+    elif sub == "titlebuttons":
+        glyphs = title_glyphs(load(args[0]))
+        if not glyphs:
+            sys.exit("no title bar over the question")
+        for x, y in glyphs:
+            print(x, y)
     elif sub == "same":
         sys.exit(0 if np.array_equal(load(args[0]), load(args[1])) else 1)
     elif sub == "drawn":

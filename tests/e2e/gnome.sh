@@ -37,5 +37,7 @@ e2e_log "mutter on $WAYLAND_DISPLAY"
 # that key itself. A shot waits until no new frame has come for a moment.
 COMPOSITOR=mutter
 REMOTE_CLIENT=("${on_gnome_bus[@]}" "$E2E_PYTHON" "$E2E_HERE/mutterremote.py" "$SCREEN_W" "$SCREEN_H")
+# mutter draws no title bar over a question of its board.
+QUESTION_MINIMISE=0
 STILL_SHOTS=1
 source "$E2E_HERE/ondesktop.sh"

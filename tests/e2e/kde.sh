@@ -42,5 +42,7 @@ e2e_bg wallpaper swaybg --output '*' --image "$E2E_TMP/kwin/tile.png" --mode til
 # A shot is KWin's picture of that moment.
 COMPOSITOR=KWin
 REMOTE_CLIENT=("${on_kde_bus[@]}" "$E2E_PYTHON" "$E2E_HERE/kwinremote.py")
+# Breeze draws minimise and close on a question's title bar.
+QUESTION_MINIMISE=1
 STILL_SHOTS=0
 source "$E2E_HERE/ondesktop.sh"

@@ -6,7 +6,7 @@ Reads one command a line on stdin and answers "ok" once KWin has taken it:
   move X Y      the cursor to (X, Y) of the screen
   press         the left button down
   release       the left button up
-  key NAME      a key pressed and released: Escape, Return, Tab, r, q
+  key NAME      a key pressed and released: Escape, Return, Tab, r, q, 1
   keydown NAME  a key (also ctrl or alt) held down
   keyup NAME    and let go
   shot FILE     the whole workspace as a PNG, drawn by KWin at that moment

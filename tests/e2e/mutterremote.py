@@ -6,7 +6,7 @@ Reads one command a line on stdin and answers "ok" once mutter has taken it:
   move X Y      the cursor to (X, Y) of the monitor
   press         the left button down
   release       the left button up
-  key NAME      a key pressed and released: Escape, Return, Tab, r, q
+  key NAME      a key pressed and released: Escape, Return, Tab, r, q, 1
   keydown NAME  a key (also ctrl or alt) held down
   keyup NAME    and let go
   shot FILE     the screen as a PNG, once it has been still for a moment (no new frame for 0.2 s)
@@ -28,7 +28,7 @@ from dbus.mainloop.glib import DBusGMainLoop
 from gi.repository import GLib
 
 BUTTON_LEFT = 0x110  # BTN_LEFT from linux/input-event-codes.h
-KEYS = {"Escape": 1, "Return": 28, "Tab": 15, "r": 19, "q": 16, "ctrl": 29, "alt": 56}
+KEYS = {"Escape": 1, "Return": 28, "Tab": 15, "r": 19, "q": 16, "1": 2, "ctrl": 29, "alt": 56}
 STILL = 0.2
 
 

@@ -6,6 +6,8 @@
 #                   shot FILE; and answers "ok"
 #   STILL_SHOTS     1 when the client's shot waits for the screen to be still, 0 when it is a
 #                   picture of that moment
+#   QUESTION_MINIMISE  1 when the compositor's title bar over a question offers minimise, as the
+#                   button left of its close button; 0 when it draws none
 #   SCREEN_W, SCREEN_H
 # Ends the test.
 
@@ -168,6 +170,90 @@ remote key Escape
 until_true 5 question_gone after-no
 e2e_check "No (Escape) closes the question" question_gone after-no
 e2e_check "and the game goes on" e2e_app_running
+# --- a question is never lost: neither its frame's buttons nor a click on the board it blocks ------
+# leave that board waiting for an answer to a question the player cannot see or reach.
+# question_or_all_gone NAME: the question over the board, or the board gone with it.
+question_or_all_gone() { question_over_board "$1" || board_gone "$1"; }
+# box_as_drawn ROW: the digits of score box ROW on the board last seen are the board's own (empty).
+box_as_drawn() {
+    local -a digits
+    read -r -a digits <<<"$(score_digits_box "$1")"
+    (($("$E2E_PYTHON" "$E2E_HERE/shot.py" against "$SHOT" "$BOARD_X" "$BOARD_Y" "$SKIN/board.png" \
+        "${digits[@]}") == 0))
+}
+# question_survives NAME: the question that is up is pressed on its minimise button, where its title
+# bar has one, and its board is clicked; each time it must come back to the front with the keyboard
+# on it, and Escape then answers it No.
+question_survives() {
+    local glyph mx my fx fy
+    if [[ $QUESTION_MINIMISE == 1 ]]; then
+        # The title bar's glyphs left to right: the title's letters, minimise, close.
+        glyph=$(cutout titlebuttons "$SHOT" | tail -n 2 | head -n 1)
+        read -r mx my <<<"$glyph"
+        e2e_check "the $1 question's title bar shows its minimise button (at ${mx:-nowhere},${my:-})" \
+            test -n "$glyph"
+        remote move "$((mx + 1))" "$((my + 1))"
+        remote move "$mx" "$my"
+        sleep 0.15
+        remote press
+        sleep 0.05
+        remote release
+        remote move "$REST_X" "$REST_Y"
+        until_true 5 question_or_all_gone "$1-minimise"
+        if board_gone "$1-minimised"; then
+            remote keydown alt
+            remote key Tab
+            remote keyup alt
+        fi
+        QUESTION_AT="no question"
+        until_true 5 question_over_board "$1-after-minimise"
+        e2e_check "minimise on the $1 question leaves no board without its question ($QUESTION_AT)" \
+            question_over_board "$1-after-minimise"
+    fi
+    read -r fx fy <<<"$FELT_AT"
+    remote move "$((BOARD_X + fx))" "$((BOARD_Y + fy))"
+    sleep 0.15
+    remote press
+    sleep 0.05
+    remote release
+    remote move "$REST_X" "$REST_Y"
+    QUESTION_AT="no question"
+    until_true 5 question_over_board "$1-board-clicked"
+    e2e_check "a click on the board leaves the $1 question in front ($QUESTION_AT)" \
+        question_over_board "$1-board-clicked"
+    remote key Escape
+    until_true 5 question_gone "$1-answered"
+    e2e_check "Escape still answers the $1 question: No" question_gone "$1-answered"
+    e2e_check "and the game goes on" e2e_app_running
+}
+# shellcheck disable=SC2086
+click $QUIT_AT
+rest
+until_true 5 question_over_board quit-again
+question_survives quit
+# The board answers again: R rolls the last roll of the turn.
+before=$(dice_seen before-third-roll)
+remote key r
+rolled_third() { dice=$(dice_seen third-roll) && [[ $dice != "$before" ]]; }
+until_true 5 rolled_third
+e2e_check "after No the board answers again: R rolls" rolled_third
+# Box 12 of the card takes only a zero but by five of a kind: a click on it asks first, while the 0 it
+# would get stands in it.
+# shellcheck disable=SC2086
+click $(score_box_at 12)
+rest
+until_true 5 question_over_board zero-question
+e2e_check "the zero question opens over the board ($QUESTION_AT)" question_over_board zero-question
+box_written() { ! box_as_drawn "$1"; }
+e2e_check "with its 0 pending in the box" box_written 12
+question_survives zero
+e2e_check "No takes the 0 out of the box again" box_as_drawn 12
+before=$(dice_seen before-hold)
+remote key 1
+held() { dice=$(dice_seen held) && [[ $dice != "$before" ]]; }
+until_true 5 held
+e2e_check "and the board answers again: 1 holds the first die" held
+
 remote keydown ctrl
 remote key q
 remote keyup ctrl

@@ -230,6 +230,18 @@ e2e_wait_for 5 sway_focused "$QUESTION_TITLE"
 question_over_board
 e2e_check "the Quit question opens centred over the board ($QUESTION_AT)" test $? -eq 0
 settled sway_shot quit-question >/dev/null
+# A click on the board it blocks leaves the question in front with the keyboard on it.
+read -r fx fy <<<"$FELT_AT"
+read -r ax ay < <(board_at "$fx" "$fy")
+pointer move "$ax" "$ay"
+sleep 0.15
+pointer press
+sleep 0.05
+pointer release
+rest
+sleep 0.3
+e2e_wait_for 5 sway_focused "$QUESTION_TITLE"
+e2e_check "a click on the board leaves the focus with the question" sway_focused "$QUESTION_TITLE"
 key -k Escape
 e2e_wait_for 5 sway_absent "$QUESTION_TITLE"
 e2e_check "No (Escape) closes the question" sway_absent "$QUESTION_TITLE"

@@ -189,6 +189,21 @@ $(e2e_wm_state "$question"))" test "$(e2e_wm_state),$(e2e_wm_state "$question")"
 e2e_check "the question comes back still open and answers" e2e_answer "$question" Escape
 e2e_check "the program goes on after the question is answered" e2e_app_running
 
+# A click on the board a question blocks leaves the keyboard with the question, as a desktop keeps it
+# with a modal dialog: Escape, typed wherever the keyboard is, still answers it.
+# shellcheck disable=SC2086
+e2e_click $RESET_AT
+question=$(e2e_wait_dialog 'Quibbix!!')
+# shellcheck disable=SC2086
+e2e_click $FELT_AT
+question_has_keys() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$question" ]]; }
+e2e_wait_for 5 question_has_keys
+e2e_check "a click on the board leaves the keyboard with its question (focus on \
+$(xdotool getwindowfocus 2>/dev/null), the question $question)" question_has_keys
+xdotool key --clearmodifiers Escape
+e2e_wait_for 5 e2e_dialog_gone "$question"
+e2e_check "Escape answers it there" e2e_dialog_gone "$question"
+
 # --- the close label, in the middle of a turn ---------------------------------------------------------------
 game_roll mid-turn
 e2e_check "a roll before closing moves the dice" dice_on_table "$(game_dice "$GAME_SHOT")"
