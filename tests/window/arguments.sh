@@ -47,8 +47,8 @@ expect "a stray argument" 2 "" "quibbix: unexpected argument 'extra' \(see quibb
     -platform offscreen extra
 
 # In the player's language, as the locale names it: LANGUAGE first, then LC_ALL, LC_MESSAGES and
-# LANG. Qt's own lines of --help come from the game's catalogue first, then from Qt's. A locale with no catalogue of the game's
-# stays English.
+# LANG. Qt's own lines of --help come from the game's catalogue first, then from Qt's. A locale
+# with no catalogue of the game's stays English.
 while IFS='|' read -r assignments stray; do
     read -r -a locale <<<"$assignments"
     expect "a stray argument with $assignments" 2 "" "$stray" -platform offscreen extra
