@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Plays one turn of the built game under its own Xvfb and openbox and keeps a picture of each step:
 # docs/turn-1-start.png .. docs/turn-5-scored.png and all five side by side in docs/turn-strip.png.
+# Then the board after the first roll once more in each language of the game,
+# docs/turn-2-rolled_LANGUAGE.png, the metainfo's translated screenshots.
 # Usage: tools/record_turn.sh [PATH/TO/quibbix]   (default: build/quibbix)
 
 set -u
@@ -8,6 +10,9 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 bin=$(realpath "${1:-$repo/build/quibbix}")
 [[ -x $bin ]] || { echo "no game at $bin; build it first (cmake --build build --target quibbix)" >&2; exit 1; }
 docs=$repo/docs
+# English first, whatever the desktop's language.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 
 export E2E_ARTIFACTS=${E2E_ARTIFACTS:-/tmp/quibbix-record-turn}
 # shellcheck source=../tests/e2e/game.sh
@@ -54,4 +59,15 @@ echo "$docs/turn-strip.png"
 # shellcheck disable=SC2086
 e2e_click $CLOSE_AT
 e2e_wait_exit 5 || e2e_die "the game did not end after the close label"
+
+for catalogue in "$repo"/translations/quibbix_*.ts; do
+    language=${catalogue##*/quibbix_}
+    language=${language%.ts}
+    LANGUAGE=$language game_launch "$bin"
+    game_roll "rolled-$language" >/dev/null
+    keep 2 "rolled_$language"
+    # shellcheck disable=SC2086
+    e2e_click $CLOSE_AT
+    e2e_wait_exit 5 || e2e_die "the game in $language did not end after the close label"
+done
 e2e_finish

@@ -5,9 +5,10 @@
     <name>Arguments</name>
     <message>
         <source>A dice game: five dice, up to three rolls a turn and thirteen score boxes,
-played with the mouse or the keyboard in one window cut to the shape of its board.</source>
-        <translation>Ein Würfelspiel: fünf Würfel, bis zu drei Würfe pro Zug und dreizehn Felder auf dem Block,
-gespielt mit der Maus oder der Tastatur in einem Fenster in der Form seines Spielbretts.</translation>
+played with the mouse or the keyboard in one window shaped like its board.</source>
+        <translation>Ein Würfelspiel: fünf Würfel, bis zu drei Würfe pro Zug und dreizehn Felder auf
+dem Block, gespielt mit der Maus oder der Tastatur in einem Fenster in der Form
+seines Spielbretts.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -22,7 +23,7 @@ gespielt mit der Maus oder der Tastatur in einem Fenster in der Form seines Spie
     <name>Board</name>
     <message>
         <source>Reset</source>
-        <translation>Zurücksetzen</translation>
+        <translation>Neues Spiel</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -191,7 +192,45 @@ gespielt mit der Maus oder der Tastatur in einem Fenster in der Form seines Spie
     </message>
     <message>
         <source>quit</source>
-        <translation>ende</translation>
+        <translation>beenden</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Aufruf: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[Optionen]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Zeigt die Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Zeigt die Hilfe einschließlich der Qt-eigenen Optionen an.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Zeigt die Versionsinformation an.</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
     </message>
 </context>
 <context>
@@ -202,7 +241,7 @@ gespielt mit der Maus oder der Tastatur in einem Fenster in der Form seines Spie
     </message>
     <message>
         <source>Are you sure you want to reset the game?</source>
-        <translation>Möchten Sie das Spiel wirklich zurücksetzen?</translation>
+        <translation>Möchten Sie wirklich ein neues Spiel beginnen?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>

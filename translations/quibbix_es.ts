@@ -5,9 +5,10 @@
     <name>Arguments</name>
     <message>
         <source>A dice game: five dice, up to three rolls a turn and thirteen score boxes,
-played with the mouse or the keyboard in one window cut to the shape of its board.</source>
-        <translation>Un juego de dados: cinco dados, hasta tres tiradas por turno y trece casillas de puntuación,
-jugado con el ratón o el teclado en una ventana recortada con la forma de su tablero.</translation>
+played with the mouse or the keyboard in one window shaped like its board.</source>
+        <translation>Un juego de dados: cinco dados, hasta tres tiradas por turno y trece casillas
+de puntuación, jugado con el ratón o el teclado en una ventana recortada con la
+forma de su tablero.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -195,6 +196,44 @@ jugado con el ratón o el teclado en una ventana recortada con la forma de su ta
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opciones]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Muestra la información de la versión.</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
     <name>Question</name>
     <message>
         <source>Score ZERO points here?</source>
@@ -249,7 +288,7 @@ jugado con el ratón o el teclado en una ventana recortada con la forma de su ta
     </message>
     <message>
         <source>Rolled %1</source>
-        <translation>Salió %1</translation>
+        <translation>Salieron: %1</translation>
     </message>
     <message>
         <source>Roll, %1</source>
@@ -269,11 +308,11 @@ jugado con el ratón o el teclado en una ventana recortada con la forma de su ta
     </message>
     <message>
         <source>%1, open, %2 with these dice</source>
-        <translation>%1, libre, %2 con estos dados</translation>
+        <translation>%1, sin anotar, %2 con estos dados</translation>
     </message>
     <message>
         <source>%1, open</source>
-        <translation>%1, libre</translation>
+        <translation>%1, sin anotar</translation>
     </message>
     <message>
         <source>%1, none</source>
@@ -293,7 +332,7 @@ jugado con el ratón o el teclado en una ventana recortada con la forma de su ta
     </message>
     <message>
         <source>New game, the card is clear</source>
-        <translation>Partida nueva, la hoja está en blanco</translation>
+        <translation>Nueva partida, la hoja está en blanco</translation>
     </message>
 </context>
 <context>

@@ -5,24 +5,25 @@
     <name>Arguments</name>
     <message>
         <source>A dice game: five dice, up to three rolls a turn and thirteen score boxes,
-played with the mouse or the keyboard in one window cut to the shape of its board.</source>
-        <translation>Un jeu de dés : cinq dés, jusqu’à trois lancers par tour et treize cases à remplir,
-joué à la souris ou au clavier dans une fenêtre découpée à la forme de son plateau.</translation>
+played with the mouse or the keyboard in one window shaped like its board.</source>
+        <translation>Un jeu de dés&#xa0;: cinq dés, jusqu’à trois lancers par tour et treize cases à
+remplir, joué à la souris ou au clavier dans une fenêtre découpée selon la
+forme de son plateau.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argument inattendu « %1 »</translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>quibbix: %1 (see quibbix --help)</source>
-        <translation>quibbix : %1 (voir quibbix --help)</translation>
+        <translation>quibbix&#xa0;: %1 (voir quibbix --help)</translation>
     </message>
 </context>
 <context>
     <name>Board</name>
     <message>
         <source>Reset</source>
-        <translation>Réinitialiser</translation>
+        <translation>Rejouer</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -168,7 +169,7 @@ joué à la souris ou au clavier dans une fenêtre découpée à la forme de son
     </message>
     <message>
         <source>Total:</source>
-        <translation>Total :</translation>
+        <translation>Total&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -195,18 +196,56 @@ joué à la souris ou au clavier dans une fenêtre découpée à la forme de son
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Utilisation&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Affiche l’aide sur les options de la ligne de commande.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Affiche l’aide, options propres à Qt comprises.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Affiche les informations de version.</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
+    </message>
+</context>
+<context>
     <name>Question</name>
     <message>
         <source>Score ZERO points here?</source>
-        <translation>Marquer ZÉRO point ici ?</translation>
+        <translation>Marquer ZÉRO point ici&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to reset the game?</source>
-        <translation>Voulez-vous vraiment réinitialiser la partie ?</translation>
+        <translation>Voulez-vous vraiment recommencer la partie&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to quit?</source>
-        <translation>Voulez-vous vraiment quitter ?</translation>
+        <translation>Voulez-vous vraiment quitter&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -249,7 +288,7 @@ joué à la souris ou au clavier dans une fenêtre découpée à la forme de son
     </message>
     <message>
         <source>Rolled %1</source>
-        <translation>Lancer : %1</translation>
+        <translation>Lancer&#xa0;: %1</translation>
     </message>
     <message>
         <source>Roll, %1</source>
@@ -300,11 +339,11 @@ joué à la souris ou au clavier dans une fenêtre découpée à la forme de son
     <name>Startup</name>
     <message>
         <source>quibbix: cannot open the display</source>
-        <translation>quibbix : impossible d’ouvrir l’affichage</translation>
+        <translation>quibbix&#xa0;: impossible d’ouvrir l’affichage</translation>
     </message>
     <message>
         <source>quibbix: cannot open the display %1</source>
-        <translation>quibbix : impossible d’ouvrir l’affichage %1</translation>
+        <translation>quibbix&#xa0;: impossible d’ouvrir l’affichage %1</translation>
     </message>
 </context>
 </TS>

@@ -5,9 +5,10 @@
     <name>Arguments</name>
     <message>
         <source>A dice game: five dice, up to three rolls a turn and thirteen score boxes,
-played with the mouse or the keyboard in one window cut to the shape of its board.</source>
-        <translation>Un gioco di dadi: cinque dadi, fino a tre lanci per turno e tredici caselle di punteggio,
-giocato con il mouse o la tastiera in una finestra ritagliata nella forma del suo tabellone.</translation>
+played with the mouse or the keyboard in one window shaped like its board.</source>
+        <translation>Un gioco di dadi: cinque dadi, fino a tre lanci per turno e tredici caselle di
+punteggio, giocato con il mouse o la tastiera in una finestra ritagliata nella
+forma del suo tabellone.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -49,27 +50,27 @@ giocato con il mouse o la tastiera in una finestra ritagliata nella forma del su
     <name>Box</name>
     <message>
         <source>Ones</source>
-        <translation>Uno</translation>
+        <translation>Gli uno</translation>
     </message>
     <message>
         <source>Twos</source>
-        <translation>Due</translation>
+        <translation>I due</translation>
     </message>
     <message>
         <source>Threes</source>
-        <translation>Tre</translation>
+        <translation>I tre</translation>
     </message>
     <message>
         <source>Fours</source>
-        <translation>Quattro</translation>
+        <translation>I quattro</translation>
     </message>
     <message>
         <source>Fives</source>
-        <translation>Cinque</translation>
+        <translation>I cinque</translation>
     </message>
     <message>
         <source>Sixes</source>
-        <translation>Sei</translation>
+        <translation>I sei</translation>
     </message>
     <message>
         <source>Three of a kind</source>
@@ -195,6 +196,44 @@ giocato con il mouse o la tastiera in una finestra ritagliata nella forma del su
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Utilizzo: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opzioni]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opzioni:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra l’aiuto sulle opzioni della riga di comando.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Mostra l’aiuto, comprese le opzioni specifiche di Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Mostra le informazioni sulla versione.</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
     <name>Question</name>
     <message>
         <source>Score ZERO points here?</source>
@@ -249,7 +288,7 @@ giocato con il mouse o la tastiera in una finestra ritagliata nella forma del su
     </message>
     <message>
         <source>Rolled %1</source>
-        <translation>Usciti %1</translation>
+        <translation>Usciti: %1</translation>
     </message>
     <message>
         <source>Roll, %1</source>
@@ -269,11 +308,11 @@ giocato con il mouse o la tastiera in una finestra ritagliata nella forma del su
     </message>
     <message>
         <source>%1, open, %2 with these dice</source>
-        <translation>%1, libera, %2 con questi dadi</translation>
+        <translation>%1, disponibile, %2 con questi dadi</translation>
     </message>
     <message>
         <source>%1, open</source>
-        <translation>%1, libera</translation>
+        <translation>%1, disponibile</translation>
     </message>
     <message>
         <source>%1, none</source>

@@ -5,9 +5,10 @@
     <name>Arguments</name>
     <message>
         <source>A dice game: five dice, up to three rolls a turn and thirteen score boxes,
-played with the mouse or the keyboard in one window cut to the shape of its board.</source>
-        <translation>Um jogo de dados: cinco dados, até três lançamentos por rodada e treze casas de pontuação,
-jogado com o mouse ou o teclado em uma janela recortada no formato do seu tabuleiro.</translation>
+played with the mouse or the keyboard in one window shaped like its board.</source>
+        <translation>Um jogo de dados: cinco dados, até três lançamentos por rodada e treze casas de
+pontuação, jogado com o mouse ou o teclado em uma janela recortada no formato
+do seu tabuleiro.</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -144,15 +145,15 @@ jogado com o mouse ou o teclado em uma janela recortada no formato do seu tabule
     </message>
     <message>
         <source>Full House</source>
-        <translation>Full House</translation>
+        <translation>Full house</translation>
     </message>
     <message>
         <source>Small Straight</source>
-        <translation>Sequência Baixa</translation>
+        <translation>Sequência baixa</translation>
     </message>
     <message>
         <source>Large Straight</source>
-        <translation>Sequência Alta</translation>
+        <translation>Sequência alta</translation>
     </message>
     <message>
         <source>Chance</source>
@@ -192,6 +193,44 @@ jogado com o mouse ou o teclado em uma janela recortada no formato do seu tabule
     <message>
         <source>quit</source>
         <translation>sair</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Usage: %1</source>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[options]</source>
+        <translation>[opções]</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opções:</translation>
+    </message>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra a ajuda sobre as opções da linha de comando.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Mostra a ajuda, incluindo as opções específicas do Qt.</translation>
+    </message>
+    <message>
+        <source>Displays version information.</source>
+        <translation>Mostra informações sobre a versão.</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Não</translation>
     </message>
 </context>
 <context>
@@ -249,7 +288,7 @@ jogado com o mouse ou o teclado em uma janela recortada no formato do seu tabule
     </message>
     <message>
         <source>Rolled %1</source>
-        <translation>Saiu %1</translation>
+        <translation>Saíram: %1</translation>
     </message>
     <message>
         <source>Roll, %1</source>

@@ -9,7 +9,7 @@ ArgumentsVerdict judgeArguments(QCommandLineParser& parser, const QStringList& a
     parser.setApplicationDescription(QCoreApplication::translate(
         "Arguments",
         "A dice game: five dice, up to three rolls a turn and thirteen score boxes,\n"
-        "played with the mouse or the keyboard in one window cut to the shape of its board."));
+        "played with the mouse or the keyboard in one window shaped like its board."));
     parser.addHelpOption();
     parser.addVersionOption();
     const bool parsed = parser.parse(arguments);

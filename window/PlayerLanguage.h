@@ -5,9 +5,10 @@
 #include <QTranslator>
 
 // The player's language, as the desktop's locale names it (LANGUAGE, LC_ALL, LC_MESSAGES, LANG):
-// the game's own texts from its catalogues, built into the program, and the toolkit's (the
-// questions' buttons, --help's options) from Qt's own, where Qt's catalogues are installed. Each
-// text with no translation stays English; nothing is saved.
+// the game's own texts from its catalogues, built into the program, which also carry the few of
+// Qt's texts the game shows (the questions' buttons, --help's lines); Qt's other texts from Qt's
+// own catalogues, where they are installed. Each text with no translation stays English; nothing
+// is saved.
 namespace quibbix {
 
 class PlayerLanguage {

@@ -17,7 +17,7 @@ game_start_accessible "$BIN"
 # --- what a screen reader reads ------------------------------------------------------------------------
 tree=$(game_a11y tree)
 printf '%s\n' "$tree" >"$E2E_ART/tree.txt"
-for name in "Würfeln, noch 3 Würfe" Zurücksetzen Beenden Minimieren Schließen; do
+for name in "Würfeln, noch 3 Würfe" "Neues Spiel" Beenden Minimieren Schließen; do
     e2e_check "a push button named '$name'" eval 'grep -q "^push button|$name|" <<<"$tree"'
 done
 e2e_check "five dice named in German" \
@@ -54,13 +54,22 @@ for what in "the emblem's motto" "the Reset button" "the Quit button"; do
     n=$((n + 1))
 done
 
-# --- a question ------------------------------------------------------------------------------------------
+# --- the questions ---------------------------------------------------------------------------------------
+game_a11y press "Neues Spiel"
+question=$(e2e_wait_dialog 'Quibbix!!' 10) || e2e_die "Neues Spiel asked nothing"
+asked=$(game_a11y dialog 'Quibbix!!')
+printf '%s\n' "$asked" >"$E2E_ART/reset-question.txt"
+e2e_check "Neues Spiel asks for a new game in the same words" \
+    grep -q '|Möchten Sie wirklich ein neues Spiel beginnen?|' <<<"$asked"
+e2e_answer "$question" Escape
+e2e_check "Escape answers Nein and the game goes on" e2e_app_running
+
 game_a11y press Beenden
 question=$(e2e_wait_dialog 'Quibbix!' 10) || e2e_die "Beenden asked nothing"
 asked=$(game_a11y dialog 'Quibbix!')
 printf '%s\n' "$asked" >"$E2E_ART/question.txt"
-e2e_check "the question asks in German" grep -q '|Möchten Sie das Spiel wirklich beenden?|' <<<"$asked"
-e2e_check "with Qt's German buttons Ja and Nein" \
+e2e_check "Beenden asks in German" grep -q '|Möchten Sie das Spiel wirklich beenden?|' <<<"$asked"
+e2e_check "with the German buttons Ja and Nein" \
     eval 'grep -q "^push button|Ja|" <<<"$asked" && grep -q "^push button|Nein|" <<<"$asked"'
 e2e_answer "$question" Escape
 e2e_check "Escape answers Nein and the game goes on" e2e_app_running

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -524,12 +525,12 @@ TEST(PlayerLanguage, QuestionsAndWhatIsSpokenFollowTheLocale) {
          "Kleine Straße, offen, 30 mit diesen Würfeln"},
         {"de_AT", "Möchten Sie das Spiel wirklich beenden?", "&Ja", "Würfeln, noch 2 Würfe",
          "Kleine Straße, offen, 30 mit diesen Würfeln"},
-        {"fr_FR", "Voulez-vous vraiment quitter ?", "&Oui", "Lancer les dés, encore 2 lancers",
+        {"fr_FR", "Voulez-vous vraiment quitter\u00a0?", "&Oui", "Lancer les dés, encore 2 lancers",
          "Petite suite, libre, 30 avec ces dés"},
         {"es_ES", "¿Seguro que quiere salir?", "&Sí", "Tirar, quedan 2 tiradas",
-         "Escalera corta, libre, 30 con estos dados"},
+         "Escalera corta, sin anotar, 30 con estos dados"},
         {"it_IT", "Vuoi davvero uscire?", "&Sì", "Lancia, ancora 2 lanci",
-         "Scala minore, libera, 30 con questi dadi"},
+         "Scala minore, disponibile, 30 con questi dadi"},
         {"pt_BR", "Tem certeza de que deseja sair?", "&Sim", "Lançar, restam 2 lançamentos",
          "Sequência baixa, livre, 30 com estes dados"},
         {"en_US", "Are you sure you want to quit?", "&Yes", "Roll, 2 rolls left",
@@ -554,6 +555,40 @@ TEST(PlayerLanguage, QuestionsAndWhatIsSpokenFollowTheLocale) {
         EXPECT_EQ(yes.toStdString(), c.yes) << c.locale;
         EXPECT_EQ(spoken::roll(2, false), c.roll) << c.locale;
         EXPECT_EQ(spoken::box(Box::SmallStraight, "", 30), c.openBox) << c.locale;
+    }
+}
+
+// Qt's catalogues are only recommended by the package: the game's own catalogue carries a
+// question's buttons, so that they are in the player's language, and answer to its letters, without
+// Qt's.
+TEST(PlayerLanguage, TheGamesCatalogueAloneGivesAQuestionsButtonsInThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        const char* yes;
+        const char* no;
+    };
+    const Case cases[] = {
+        {"de", "&Ja", "&Nein"}, {"fr", "&Oui", "&Non"},    {"es", "&Sí", "&No"},
+        {"it", "&Sì", "&No"},   {"pt_BR", "&Sim", "&Não"},
+    };
+    for (const Case& c : cases) {
+        QTranslator game;
+        ASSERT_TRUE(game.load(QLocale(QString::fromLatin1(c.language)), QStringLiteral("quibbix"),
+                              QStringLiteral("_"), QStringLiteral(":/translations")))
+            << c.language;
+        QCoreApplication::installTranslator(&game);
+        QString yes;
+        QString no;
+        WhenAQuestionOpens question([&](QWidget* box) {
+            auto* const messageBox = static_cast<QMessageBox*>(box);
+            yes = messageBox->button(QMessageBox::Yes)->text();
+            no = messageBox->button(QMessageBox::No)->text();
+        });
+        MessageBoxQuestions questions(nullptr);
+        questions.ask("Are you sure you want to quit?", "Quibbix!");
+        QCoreApplication::removeTranslator(&game);
+        EXPECT_EQ(yes.toStdString(), c.yes) << c.language;
+        EXPECT_EQ(no.toStdString(), c.no) << c.language;
     }
 }
 

@@ -47,15 +47,15 @@ expect "a stray argument" 2 "" "quibbix: unexpected argument 'extra' \(see quibb
     -platform offscreen extra
 
 # In the player's language, as the locale names it: LANGUAGE first, then LC_ALL, LC_MESSAGES and
-# LANG. Qt's own lines of --help come from Qt's catalogues. A locale with no catalogue of the game's
-# stays English.
+# LANG. Qt's own lines of --help come from the game's catalogue first, then from Qt's. A locale
+# with no catalogue of the game's stays English.
 while IFS='|' read -r assignments stray; do
     read -r -a locale <<<"$assignments"
     expect "a stray argument with $assignments" 2 "" "$stray" -platform offscreen extra
 done <<'EOF'
 LANGUAGE=de|quibbix: unerwartetes Argument „extra“ \(siehe quibbix --help\)
 LANG=de_AT.UTF-8|quibbix: unerwartetes Argument „extra“ \(siehe quibbix --help\)
-LC_ALL=fr_FR.UTF-8 LANG=de_DE.UTF-8|quibbix : argument inattendu « extra » \(voir quibbix --help\)
+LC_ALL=fr_FR.UTF-8 LANG=de_DE.UTF-8|quibbix : argument inattendu « extra » \(voir quibbix --help\)
 LC_MESSAGES=es_ES.UTF-8|quibbix: argumento inesperado «extra» \(véase quibbix --help\)
 LANG=it_IT.UTF-8|quibbix: argomento inatteso «extra» \(vedi quibbix --help\)
 LANGUAGE=xx:pt_BR LANG=de_DE.UTF-8|quibbix: argumento inesperado “extra” \(veja quibbix --help\)
