@@ -23,8 +23,8 @@ lintian --fail-on error "$deb"
 id=io.github.quibbix.quibbix
 expected=(
     usr/games/quibbix
-    usr/share/applications/$id.desktop
-    usr/share/metainfo/$id.metainfo.xml
+    "usr/share/applications/$id.desktop"
+    "usr/share/metainfo/$id.metainfo.xml"
     usr/share/doc/quibbix/copyright
     usr/share/doc/quibbix/changelog.gz
     usr/share/doc/quibbix/OFL-1.1.txt

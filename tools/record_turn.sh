@@ -38,15 +38,13 @@ game_roll rolled >/dev/null
 keep 2 rolled
 # Hold the two dice nearest the top of the table.
 while read -r -u 3 x y _; do
-    # shellcheck disable=SC2046
-    e2e_click $(die_centre "$x" "$y")
+    game_click_die "$x" "$y"
 done 3< <(game_dice "$GAME_SHOT" | head -n 2)
 keep 3 held
 game_roll second-roll >/dev/null
 keep 4 second-roll
 # Chance: the sum of the pips, never zero, so no question.
-# shellcheck disable=SC2046
-e2e_click $(score_box_at 11)
+game_click_box 11
 keep 5 scored
 
 montage -label '%t' -pointsize 14 \
@@ -56,8 +54,7 @@ montage -label '%t' -pointsize 14 \
     e2e_die "montage failed"
 echo "$docs/turn-strip.png"
 
-# shellcheck disable=SC2086
-e2e_click $CLOSE_AT
+e2e_click "${CLOSE_AT[@]}"
 e2e_wait_exit 5 || e2e_die "the game did not end after the close label"
 
 for catalogue in "$repo"/translations/quibbix_*.ts; do

@@ -19,9 +19,9 @@ tree=$(game_a11y tree)
 printf '%s\n' "$tree" >"$E2E_ART/tree.txt"
 e2e_check "the tree holds the board's controls ($(grep -c . <<<"$tree") objects)" test "$(grep -c . <<<"$tree")" -ge 27
 e2e_check "no object is an unnamed filler" test -z "$(awk -F'|' '$1 == "filler" || $2 == ""' <<<"$tree")"
+has_press_action() { grep -F "|$1|" <<<"$tree" | grep -q "^push button|.*|Press\(,\|$\)"; }
 for control in "Roll, 3 rolls left" Reset Quit Minimise Close; do
-    e2e_check "'$control' is a push button with a Press action" \
-        eval 'grep -F "|$control|" <<<"$tree" | grep -q "^push button|.*|Press\(,\|$\)"'
+    e2e_check "'$control' is a push button with a Press action" has_press_action "$control"
 done
 e2e_check "five dice, each a push button named with its face" \
     test "$(grep -c '^push button|Die [1-5], six, on the table|' <<<"$tree")" -eq 5
@@ -47,16 +47,16 @@ seen=$(game_dice "$rolled")
 e2e_check "the action rolled: five dice on the table" dice_on_table "$seen"
 e2e_check "Roll now says two rolls are left" test "$(game_a11y_name Roll)" = "Roll, 2 rolls left"
 read -r wx wy _ < <(e2e_geometry)
-said=$(game_a11y dice | awk -v x="$wx" -v y="$wy" '{ print $1 - x, $2 - y, $3 }')
+spoken_dice=$(game_a11y dice | awk -v x="$wx" -v y="$wy" '{ print $1 - x, $2 - y, $3 }')
 dice_match() {
-    local x y face sx sy pips red found
+    local x y face sx sy pips found
     while read -r x y face; do
         found=0
-        while read -r sx sy pips red; do
+        while read -r sx sy pips _; do
             near "$x" "$sx" && near "$y" "$sy" && ((pips == face)) && found=1
         done <<<"$seen"
         ((found)) || { echo "  AT-SPI says a $face at $x,$y; the screen shows: $(tr '\n' ';' <<<"$seen")" >&2; return 1; }
-    done <<<"$said"
+    done <<<"$spoken_dice"
 }
 e2e_check "each die's name tells the face the screen shows at its place" dice_match
 

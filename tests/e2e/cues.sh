@@ -26,12 +26,14 @@ cue() {
 }
 
 hover_roll() {
-    # shellcheck disable=SC2086
-    e2e_move $FELT_AT 0.05
-    # shellcheck disable=SC2086
-    e2e_move $ROLL_AT 0.05
+    e2e_move "${FELT_AT[@]}" 0.05
+    e2e_move "${ROLL_AT[@]}" 0.05
 }
 click_at() { e2e_click "$@"; }
+reset_game() {
+    e2e_click "${RESET_AT[@]}"
+    game_question 'Quibbix!!' Return
+}
 
 # The shake sounds over Roll at start-up and after each click on a score box, not after a turn that
 # five of a kind on the first roll ended by itself (no box was clicked; Reset arms nothing).
@@ -42,30 +44,23 @@ for ((round = 1; round <= ROUNDS; round++)); do
     else
         hover_roll
     fi
-    # shellcheck disable=SC2086
-    cue "first roll, round $round" click_at $ROLL_AT
+    cue "first roll, round $round" click_at "${ROLL_AT[@]}"
     dice=$(game_dice "$(game_shot "round-$round")")
     shake_armed=0
     if ! dice_in_start_row "$dice" 2>/dev/null; then
         read -r x y _ <<<"$(head -n 1 <<<"$dice")"
-        # shellcheck disable=SC2046
-        cue "die to the holder, round $round" click_at $(die_centre "$x" "$y")
-        # shellcheck disable=SC2046
-        cue "die back to the table, round $round" click_at $(die_centre "${HOLDER_X[0]}" "$HOLDER_Y")
-        # shellcheck disable=SC2086
-        cue "second roll, round $round" click_at $ROLL_AT
+        cue "die to the holder, round $round" game_click_die "$x" "$y"
+        cue "die back to the table, round $round" game_click_die "${HOLDER_X[0]}" "$HOLDER_Y"
+        cue "second roll, round $round" click_at "${ROLL_AT[@]}"
         # Chance never scores zero, so no question; a five of a kind may have ended the turn already.
-        # shellcheck disable=SC2046
-        e2e_click $(score_box_at 11)
+        game_click_box 11
         shake_armed=1
     fi
-    # shellcheck disable=SC2086
-    cue "reset, round $round" eval "e2e_click $RESET_AT; game_question 'Quibbix!!' Return"
+    cue "reset, round $round" reset_game
 done
 
 e2e_check "every cue is heard: $HEARD of $PLAYED" test "$HEARD" -eq "$PLAYED"
 e2e_check "a long run: at least 50 cues played ($PLAYED)" test "$PLAYED" -ge 50
-# shellcheck disable=SC2086
-e2e_click $CLOSE_AT
+e2e_click "${CLOSE_AT[@]}"
 e2e_check "the program ends after the close label" e2e_wait_exit 5
 e2e_finish

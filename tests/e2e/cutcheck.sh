@@ -61,7 +61,6 @@ judge_cut() {
     read -r wrong cut < <(cutout edge "$shot" "$board" "$x" "$y")
     e2e_check "$where: the board fills its outline along the edges ($wrong of $cut pixels differ)" \
         test "$cut" -gt 0 -a "$wrong" -eq 0
-    # shellcheck disable=SC2086
     while read -r -u 3 outside inside; do
         e2e_check "$where: die $n is cut to its outline ($outside pixels around it hide the board, $inside of its face are wrong)" \
             test "$outside" -eq 0 -a "$inside" -eq 0

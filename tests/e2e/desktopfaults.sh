@@ -18,8 +18,7 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 # A background job of a script starts with SIGINT ignored; a terminal's game starts with the default.
 for signal in TERM INT; do
     game_launch env --default-signal=INT "$BIN"
-    # shellcheck disable=SC2086
-    e2e_click $ROLL_AT
+    e2e_click "${ROLL_AT[@]}"
     E2E_APP_RC=""
     kill -s "$signal" "$E2E_APP_PID"
     e2e_check "SIG$signal ends the program within a second" e2e_wait_exit 1
@@ -49,8 +48,7 @@ for turn in first second first second; do
     xdotool windowactivate --sync "$E2E_WID" >/dev/null 2>&1
     e2e_settle 0.2
     before=$(game_shot "two-$turn-before")
-    # shellcheck disable=SC2086
-    e2e_expect_sound "two games: the $turn game's roll is heard" e2e_click $ROLL_AT
+    e2e_expect_sound "two games: the $turn game's roll is heard" e2e_click "${ROLL_AT[@]}"
     after=$(game_shot "two-$turn-after")
     e2e_check "two games: the $turn game rolls" \
         test "$(e2e_img diff "$after" "$before" 199 5 702 479)" -gt 0

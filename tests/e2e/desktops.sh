@@ -117,16 +117,14 @@ e2e_check "at scale 2 the scorecard shows the board drawn at 2x ($wrong of $comp
 # The focus mark at 2: none before a key; after Tab it shows on Roll, drawn at the screen's
 # resolution: across its straight sides a clean 2-pixel dark edge, 4 pixels of amber and 2 dark
 # again, with no blended pixel that a 1x mark scaled up would have.
-read -r rx0 ry0 rx1 ry1 <<<"$ROLL_BOX"
-roll2x="$((2 * rx0)) $((2 * ry0)) $((2 * rx1 + 1)) $((2 * ry1 + 1))"
+read -r rx0 ry0 rx1 ry1 <<<"${ROLL_BOX[*]}"
+roll2x=($((2 * rx0)) $((2 * ry0)) $((2 * rx1 + 1)) $((2 * ry1 + 1)))
 glow2x() { e2e_img count "$1" "$2" "$3" "$4" "$5" "$FOCUS_GLOW"; }
-# shellcheck disable=SC2086
 e2e_check "at scale 2 no focus mark before any key" \
     test "$(glow2x "$shot" 0 0 $((2 * GAME_W - 1)) $((2 * GAME_H - 1)))" -eq 0
 xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || xdotool windowfocus --sync "$E2E_WID"
 xdotool key --clearmodifiers Tab
-# shellcheck disable=SC2086
-mark_shown() { marked=$(game_shot x11-scale2-focus) && (($(glow2x "$marked" $roll2x) > 0)); }
+mark_shown() { marked=$(game_shot x11-scale2-focus) && (($(glow2x "$marked" "${roll2x[@]}") > 0)); }
 e2e_wait_for 5 mark_shown
 E=$FOCUS_EDGE G=$FOCUS_GLOW
 crisp="$E $E $G $G $G $G $E $E"
@@ -148,8 +146,7 @@ split_blocks() {
 split=$(e2e_img colours "$marked" $((2 * rx0)) $((2 * ry0)) $((2 * rx0 + 15)) $((2 * ry0 + 15)) | split_blocks)
 e2e_check "and its corner is drawn at the screen's resolution ($split of 64 blocks of 2 x 2 are not one colour)" \
     test "$split" -gt 0
-# shellcheck disable=SC2086
-e2e_check "and the mark shows nowhere else" test "$(glow2x "$marked" $roll2x)" -eq \
+e2e_check "and the mark shows nowhere else" test "$(glow2x "$marked" "${roll2x[@]}")" -eq \
     "$(glow2x "$marked" 0 0 $((2 * GAME_W - 1)) $((2 * GAME_H - 1)))"
 
 e2e_finish

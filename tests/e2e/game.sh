@@ -1,6 +1,8 @@
 # The game's board as the end-to-end tests see it, on top of harness.sh: where the controls are, how
 # to tell where the dice lie, and the player's actions (roll, click a die, score, answer a question).
 # All positions are window-relative pixels.
+#
+# shellcheck disable=SC2034  # the places and sizes set here are for the tests that source this file
 
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
@@ -8,20 +10,18 @@ GAME_TITLE='QuibBix!'
 GAME_W=789
 GAME_H=598
 
-# Controls: "x0 y0 x1 y1", inclusive.
-ROLL_BOX="439 490 559 571"
-RESET_BOX="573 501 660 567"
-QUIT_BOX="676 501 763 567"
-ROLL_AT="499 530"
-RESET_AT="616 534"
-QUIT_AT="719 534"
-MINIMISE_AT="734 19"
-CLOSE_AT="763 19"
+# Controls: (x0 y0 x1 y1), inclusive, and (x y) of a spot to click.
+ROLL_BOX=(439 490 559 571)
+ROLL_AT=(499 530)
+RESET_AT=(616 534)
+QUIT_AT=(719 534)
+MINIMISE_AT=(734 19)
+CLOSE_AT=(763 19)
 # The focus mark: a band of amber, found nowhere else on the board, between two dark edges.
 FOCUS_GLOW='#ffc814'
 FOCUS_EDGE='#0a0800'
 # Plain felt: no control and never a die.
-FELT_AT="760 250"
+FELT_AT=(760 250)
 
 DIE_W=70
 DIE_H=67
@@ -40,7 +40,6 @@ SLACK=2
 score_digits_box() { echo "160 $((69 + 21 * $1)) 196 $((86 + 21 * $1))"; }
 BONUS_DIGITS_BOX="160 347 196 365"
 TOTAL_DIGITS_BOX="100 373 197 389"
-score_box_at() { echo "120 $((77 + 21 * $1))"; }
 # The whole score column with the bonus and the total: empty on a fresh card.
 CARD_COLUMN_BOX="160 68 196 390"
 
@@ -54,8 +53,7 @@ game_launch() {
 # game_shot NAME: screenshot with the pointer resting on the felt, so no button shows its red hover
 # picture among the dice. Prints the path.
 game_shot() {
-    # shellcheck disable=SC2086
-    e2e_move $FELT_AT
+    e2e_move "${FELT_AT[@]}"
     e2e_shot "$1"
 }
 
@@ -67,9 +65,9 @@ within() { (($1 >= $2 - SLACK && $1 <= $3 + SLACK)); }
 
 # dice_in_start_row DICE [PIPS]: exactly the five dice, each at its start spot (and showing PIPS).
 dice_in_start_row() {
-    local dice=$1 pips=${2:-} i=0 x y p red
+    local dice=$1 pips=${2:-} i=0 x y p
     [[ $(grep -c . <<<"$dice") -eq 5 ]] || { echo "  expected 5 dice, saw: $(tr '\n' ';' <<<"$dice")" >&2; return 1; }
-    while read -r x y p red; do
+    while read -r x y p _; do
         if ! near "$x" "${START_X[i]}" || ! near "$y" "$START_Y" || [[ -n $pips && $p -ne $pips ]]; then
             echo "  die $i at $x,$y with $p pips; expected ${START_X[i]},$START_Y${pips:+ with $pips pips}" >&2
             return 1
@@ -80,10 +78,10 @@ dice_in_start_row() {
 
 # dice_on_table DICE: five whole dice, each within the table's range, showing a face, none overlapping.
 dice_on_table() {
-    local dice=$1 x y p red ok=0
+    local dice=$1 x y p ok=0
     local -a xs=() ys=()
     [[ $(grep -c . <<<"$dice") -eq 5 ]] || { echo "  expected 5 dice, saw: $(tr '\n' ';' <<<"$dice")" >&2; return 1; }
-    while read -r x y p red; do
+    while read -r x y p _; do
         if ! within "$x" $TABLE_X0 $TABLE_X1 || ! within "$y" $TABLE_Y0 $TABLE_Y1; then
             echo "  die at $x,$y lies outside the table" >&2
             ok=1
@@ -119,10 +117,9 @@ rects_apart() {
 # themselves and go straight back to the start row, which would hide what the test is after; that
 # chance (1 in 1296) is met by rolling again, as a player would.
 game_roll() {
-    local name=$1 try dice
-    for try in 1 2 3; do
-        # shellcheck disable=SC2086
-        e2e_click $ROLL_AT
+    local name=$1 dice
+    for _ in 1 2 3; do
+        e2e_click "${ROLL_AT[@]}"
         GAME_SHOT=$(game_shot "$name")
         GAME_ROLLS=$((GAME_ROLLS + 1))
         dice=$(game_dice "$GAME_SHOT")
@@ -135,8 +132,11 @@ game_roll() {
     done
 }
 
-# die_centre "X Y ...": where to click a die seen at top-left X, Y.
-die_centre() { echo "$(($1 + DIE_W / 2)) $(($2 + DIE_H / 2))"; }
+# game_click_die X Y: click the middle of the die seen at top-left X, Y.
+game_click_die() { e2e_click "$(($1 + DIE_W / 2))" "$(($2 + DIE_H / 2))"; }
+
+# game_click_box I: click score box I (0 is Ones, 12 Quibbix!!).
+game_click_box() { e2e_click 120 "$((77 + 21 * $1))"; }
 
 # box_changed PNG BASE "x0 y0 x1 y1": how many pixels differ from the baseline in that box.
 box_changed() {
@@ -186,13 +186,16 @@ game_a11y_name() { game_a11y names "$1"; }
 # game_a11y_roll CMD...: run CMD (a key or an action that rolls) until a roll leaves the dice on the
 # table, so that Roll says "2 rolls left". Five equal dice score themselves and end the turn (Roll has
 # three rolls again and the Quibbix!! box changes); that chance (1 in 1296) is met by rolling again.
+# rolled_or_scored BEFORE: Roll says "2 rolls left", or the Quibbix!! box no longer says BEFORE.
+rolled_or_scored() {
+    [[ $(game_a11y_name Roll) == "Roll, 2 rolls left" || $(game_a11y_name "Quibbix!!,") != "$1" ]]
+}
 game_a11y_roll() {
-    local try before
-    for try in 1 2 3; do
+    local before
+    for _ in 1 2 3; do
         before=$(game_a11y_name "Quibbix!!,")
         "$@"
-        e2e_wait_for 5 eval '[[ $(game_a11y_name Roll) == "Roll, 2 rolls left" ||
-            $(game_a11y_name "Quibbix!!,") != "$before" ]]'
+        e2e_wait_for 5 rolled_or_scored "$before"
         [[ $(game_a11y_name Roll) == "Roll, 2 rolls left" ]] && return 0
         e2e_log "five of a kind came up (or the roll did nothing); rolling again"
     done
@@ -248,13 +251,13 @@ game_card_places() {
 # leaves that place out: the one the focus mark is drawn on.
 card_on_screen() {
     local card=$1 png=$2 skip=${3:--1} ref i ok=0
-    local -a said wrong
+    local -a said places wrong
     [[ -x $GAME_CARD_PICTURE ]] || e2e_die "no card painter: pass quibbix_card_picture to the test"
     mapfile -t said <<<"$card"
     ref=${png%.png}-painted.png
     "$GAME_CARD_PICTURE" "$ref" "${said[@]}" || return 1
-    # shellcheck disable=SC2046
-    mapfile -t wrong < <(e2e_img against "$png" "$ref" $(game_card_places))
+    mapfile -t places < <(game_card_places | tr ' ' '\n')
+    mapfile -t wrong < <(e2e_img against "$png" "$ref" "${places[@]}")
     for ((i = 0; i < 15; i++)); do
         if ((wrong[i] != 0 && i != skip)); then
             echo "  ${GAME_CAPTIONS[i]}: AT-SPI says '${said[i]}'; ${wrong[i]} pixels of the screen differ from the game's painting of it" >&2

@@ -4,6 +4,8 @@
 #
 # Coordinates given to the e2e_* pointer and image helpers are relative to the game window's top-left
 # corner, so a test reads the same wherever the window manager placed the window.
+#
+# shellcheck disable=SC2034  # what is set here for the tests (E2E_APP_RC, ...) they read, not this file
 
 set -u
 
@@ -159,6 +161,7 @@ e2e_finish() {
 
 # Xvfb picks a free display itself (-displayfd), so tests never clash over a display number.
 # e2e_start_x [WxH]: the screen's size, 1024x768 unless given.
+# shellcheck disable=SC2120  # the argument is optional; the callers that need it are in other files
 e2e_start_x() {
     local fifo=$E2E_TMP/displayfd n
     : >"$fifo"
@@ -303,6 +306,7 @@ e2e_answer() {
 }
 
 # e2e_geometry [WID]: "X Y W H" of a window, X and Y on the screen.
+# shellcheck disable=SC2120  # the argument is optional; the callers that need it are in other files
 e2e_geometry() {
     xwininfo -id "${1:-$E2E_WID}" | awk '
         /Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
@@ -312,6 +316,7 @@ e2e_geometry() {
 
 # e2e_shape_extents [WID]: "WxH+X+Y" of the bounding shape; xwininfo calls it "Window shape extents"
 # (older releases "Bounding shape extents").
+# shellcheck disable=SC2120  # the argument is optional; the callers that need it are in other files
 e2e_shape_extents() {
     xwininfo -shape -id "${1:-$E2E_WID}" |
         sed -n 's/^ *\(Window\|Bounding\) shape extents: *\([^ ]*\).*/\2/p' | head -n 1 | tr -d ' '
@@ -329,8 +334,8 @@ e2e_settle() {
 # --- pointer -----------------------------------------------------------------------------------------
 
 e2e_abs() {
-    local x y w h
-    read -r x y w h < <(e2e_geometry)
+    local x y
+    read -r x y _ < <(e2e_geometry)
     echo "$((x + $1)) $((y + $2))"
 }
 
@@ -382,9 +387,9 @@ e2e_shot() {
 
 # e2e_img SUBCOMMAND PNG ARGS...: analyse a screenshot relative to the game window (see shot.py).
 e2e_img() {
-    local sub=$1 png=$2 x y w h
+    local sub=$1 png=$2 x y
     shift 2
-    read -r x y w h < <(e2e_geometry)
+    read -r x y _ < <(e2e_geometry)
     "$E2E_PYTHON" "$E2E_HERE/shot.py" "$sub" "$png" "$x" "$y" "$@"
 }
 

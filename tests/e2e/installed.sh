@@ -16,14 +16,11 @@ e2e_start_sound
 e2e_listen installed
 game_launch "$BIN"
 point_at_roll() {
-    # shellcheck disable=SC2086
-    e2e_move $FELT_AT
-    # shellcheck disable=SC2086
-    e2e_move $ROLL_AT
+    e2e_move "${FELT_AT[@]}"
+    e2e_move "${ROLL_AT[@]}"
 }
 e2e_expect_sound "the shake cue from the installed sounds" point_at_roll
-# shellcheck disable=SC2086
-e2e_click $CLOSE_AT
+e2e_click "${CLOSE_AT[@]}"
 e2e_check "the program ends after the close label" e2e_wait_exit 5
 e2e_check "and exits with 0 (got ${E2E_APP_RC:-none})" test "${E2E_APP_RC:-1}" -eq 0
 e2e_finish

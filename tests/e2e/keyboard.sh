@@ -17,7 +17,7 @@ xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || xdotool windowfocus --sy
 fresh=$(game_shot fresh)
 
 glow_in() { e2e_img count "$1" "$2" "$3" "$4" "$5" "$FOCUS_GLOW"; }
-WHOLE="0 0 788 597"
+WHOLE=(0 0 $((GAME_W - 1)) $((GAME_H - 1)))
 
 press() {
     xdotool key --clearmodifiers "$@"
@@ -29,18 +29,18 @@ press() {
 eventually() { e2e_wait_for 5 "$@"; }
 focus_on() { [[ $(game_a11y focused) == "$1" ]]; }
 die_is() { game_a11y_name "Die $1," | grep -q ", $2\$"; }
+# A roll happened, or five of a kind scored itself and gave Roll its three rolls back.
+rolled() { [[ $(game_a11y_name Roll) != "Roll, 3 rolls left" || $(game_a11y_name "Quibbix!!,") != "Quibbix!!, open" ]]; }
+rolled_or_card_full() { [[ $(game_a11y_name Roll) != "Roll, 3 rolls left" || $(first_open) == none ]]; }
+focus_on_open_box() { [[ $(game_a11y focused) =~ ^"${GAME_CAPTIONS[$1]}, open, "[0-9]+" with these dice"$ ]]; }
 
 # --- the focus mark --------------------------------------------------------------------------------
-# shellcheck disable=SC2086
-e2e_check "no focus mark before any key" test "$(glow_in "$fresh" $WHOLE)" -eq 0
+e2e_check "no focus mark before any key" test "$(glow_in "$fresh" "${WHOLE[@]}")" -eq 0
 press Tab
 on_roll=$(game_shot focus-roll)
-# shellcheck disable=SC2086
-e2e_check "after Tab the focus mark shows on Roll" test "$(glow_in "$on_roll" $ROLL_BOX)" -gt 200
-# shellcheck disable=SC2086
-e2e_check "and nowhere else" test "$(glow_in "$on_roll" $WHOLE)" -eq "$(glow_in "$on_roll" $ROLL_BOX)"
-# shellcheck disable=SC2086
-e2e_check "nothing but Roll changed" test "$(e2e_img diff "$on_roll" "$fresh" $WHOLE)" -eq "$(e2e_img diff "$on_roll" "$fresh" $ROLL_BOX)"
+e2e_check "after Tab the focus mark shows on Roll" test "$(glow_in "$on_roll" "${ROLL_BOX[@]}")" -gt 200
+e2e_check "and nowhere else" test "$(glow_in "$on_roll" "${WHOLE[@]}")" -eq "$(glow_in "$on_roll" "${ROLL_BOX[@]}")"
+e2e_check "nothing but Roll changed" test "$(e2e_img diff "$on_roll" "$fresh" "${WHOLE[@]}")" -eq "$(e2e_img diff "$on_roll" "$fresh" "${ROLL_BOX[@]}")"
 e2e_check "AT-SPI tells the focus on Roll" eventually focus_on "Roll, 3 rolls left"
 press shift+Tab
 e2e_check "Shift+Tab from Roll goes round to Quit" eventually focus_on Quit
@@ -52,8 +52,7 @@ focus=0 # place of the focus on the way: Roll 0, dice 1..5, boxes 6..18, Reset 1
 
 # --- first turn: a die on the felt and held, keys 1 to 5 ----------------------------------------------
 e2e_expect_sound "R rolls" press r
-e2e_check "R rolled" eventually eval '[[ $(game_a11y_name Roll) != "Roll, 3 rolls left" ]] ||
-    [[ $(game_a11y_name "Quibbix!!,") != "Quibbix!!, open" ]]'
+e2e_check "R rolled" eventually rolled
 # Five equal dice would have scored themselves and sent the dice home: roll on.
 [[ $(game_a11y_name Roll) == "Roll, 2 rolls left" ]] || game_a11y_roll press r
 press Tab
@@ -96,7 +95,7 @@ zero_asked=0
 while ((turn <= 20)); do
     if ((turn > 1)); then
         press r
-        e2e_wait_for 5 eval '[[ $(game_a11y_name Roll) != "Roll, 3 rolls left" ]] || [[ $(first_open) == none ]]'
+        e2e_wait_for 5 rolled_or_card_full
     fi
     if [[ $(game_a11y_name Roll) == "Roll, 3 rolls left" ]]; then
         e2e_log "turn $turn: five of a kind scored itself"
@@ -119,7 +118,7 @@ while ((turn <= 20)); do
     for ((n = (target - focus + 21) % 21; n > 0; n--)); do xdotool key Tab; done
     e2e_settle 0.2
     focus=$target
-    eventually eval '[[ $(game_a11y focused) =~ ^"${GAME_CAPTIONS[box]}, open, "[0-9]+" with these dice"$ ]]' ||
+    eventually focus_on_open_box "$box" ||
         e2e_check "turn $turn: Tab reaches box $box (focus on '$(game_a11y focused)')" false
     ((turn == 3)) && cp "$(game_shot focus-box)" "$E2E_ART/focus-box.png"
     press Return

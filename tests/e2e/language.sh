@@ -18,12 +18,12 @@ game_start_accessible "$BIN"
 tree=$(game_a11y tree)
 printf '%s\n' "$tree" >"$E2E_ART/tree.txt"
 for name in "Würfeln, noch 3 Würfe" "Neues Spiel" Beenden Minimieren Schließen; do
-    e2e_check "a push button named '$name'" eval 'grep -q "^push button|$name|" <<<"$tree"'
+    e2e_check "a push button named '$name'" grep -q "^push button|$name|" <<<"$tree"
 done
 e2e_check "five dice named in German" \
     test "$(grep -c '^push button|Würfel [1-5], sechs, auf dem Tisch|' <<<"$tree")" -eq 5
 for name in "Einser, offen" "Kleine Straße, offen" "Quibbix!!, offen" "Bonus, nichts" "Gesamt, nichts"; do
-    e2e_check "'$name' on the card" eval 'grep -q "|$name|" <<<"$tree"'
+    e2e_check "'$name' on the card" grep -q "|$name|" <<<"$tree"
 done
 e2e_check "no English name is left" test -z "$(grep -E '\|(Roll|Reset|Quit|Close|Die [1-5]|Ones|Total)[,|]' <<<"$tree")"
 
@@ -69,8 +69,8 @@ question=$(e2e_wait_dialog 'Quibbix!' 10) || e2e_die "Beenden asked nothing"
 asked=$(game_a11y dialog 'Quibbix!')
 printf '%s\n' "$asked" >"$E2E_ART/question.txt"
 e2e_check "Beenden asks in German" grep -q '|Möchten Sie das Spiel wirklich beenden?|' <<<"$asked"
-e2e_check "with the German buttons Ja and Nein" \
-    eval 'grep -q "^push button|Ja|" <<<"$asked" && grep -q "^push button|Nein|" <<<"$asked"'
+german_buttons() { grep -q '^push button|Ja|' <<<"$asked" && grep -q '^push button|Nein|' <<<"$asked"; }
+e2e_check "with the German buttons Ja and Nein" german_buttons
 e2e_answer "$question" Escape
 e2e_check "Escape answers Nein and the game goes on" e2e_app_running
 

@@ -34,7 +34,7 @@ E2E_PIDS+=("$REMOTE_PID")
 remote() {
     local answer
     echo "$*" >&"${REMOTE[1]}" || e2e_die "the client of $COMPOSITOR is gone: $(cat "$E2E_TMP/remote.log")"
-    read -r -t 20 answer <&"${REMOTE[0]}" && [[ $answer == ok ]] ||
+    { read -r -t 20 answer <&"${REMOTE[0]}" && [[ $answer == ok ]]; } ||
         e2e_die "$COMPOSITOR did not take '$*': $(cat "$E2E_TMP/remote.log")"
 }
 remote move "$REST_X" "$REST_Y"
@@ -75,7 +75,7 @@ click() {
 # rest: the pointer over the felt, which puts out a lit button, then off the board.
 rest() {
     local fx fy
-    read -r fx fy <<<"$FELT_AT"
+    read -r fx fy <<<"${FELT_AT[*]}"
     remote move "$((BOARD_X + fx))" "$((BOARD_Y + fy))"
     sleep 0.1
     remote move "$REST_X" "$REST_Y"
@@ -95,8 +95,7 @@ judge_cut "$COMPOSITOR" exact "$start" "$desktop" "$BOARD_X" "$BOARD_Y"
 e2e_check "the dice lie in their start row" dice_in_start_row "$("$E2E_PYTHON" "$E2E_HERE/shot.py" dice "$start" "$BOARD_X" "$BOARD_Y")" 6
 
 # --- Roll by click and by R --------------------------------------------------------------------------
-# shellcheck disable=SC2086
-click $ROLL_AT
+click "${ROLL_AT[@]}"
 rest
 rolled() { dice=$(dice_seen roll) && ! dice_in_start_row "$dice" 2>/dev/null; }
 until_true 5 rolled
@@ -109,7 +108,7 @@ e2e_check "R rolls them again" dice_on_table "$dice"
 
 # --- a drag on the felt moves the board by the pointer's movement ------------------------------------
 x0=$BOARD_X y0=$BOARD_Y
-read -r fx fy <<<"$FELT_AT"
+read -r fx fy <<<"${FELT_AT[*]}"
 ax=$((x0 + fx)) ay=$((y0 + fy))
 remote move "$ax" "$ay"
 sleep 0.15
@@ -133,8 +132,7 @@ board_seen after-drag
 e2e_check "the board stays put once the button is up (at $BOARD_X,$BOARD_Y)" test "$BOARD_X $BOARD_Y" = "$x1 $y1"
 
 # --- the minimise label minimises; Alt+Tab, the compositor's own window switch, brings it back ---------
-# shellcheck disable=SC2086
-click $MINIMISE_AT
+click "${MINIMISE_AT[@]}"
 remote move "$REST_X" "$REST_Y"
 until_true 5 board_gone minimised
 e2e_check "the minimise label takes the board off the screen" board_absent "$SHOT"
@@ -161,8 +159,7 @@ question_over_board() {
 }
 question_gone() { board_seen "$1" && ! cutout question "$SHOT" >/dev/null 2>&1; }
 QUESTION_AT="no question"
-# shellcheck disable=SC2086
-click $QUIT_AT
+click "${QUIT_AT[@]}"
 rest
 until_true 5 question_over_board quit-question
 e2e_check "the Quit question opens over the board ($QUESTION_AT)" question_over_board quit-question
@@ -267,8 +264,7 @@ e2e_check "Yes (Return) ends the game with 0 (got $E2E_APP_RC)" test "$E2E_APP_R
 # --- the close label ---------------------------------------------------------------------------------
 QT_QPA_PLATFORM=wayland e2e_launch "$BIN"
 until_true 20 board_up || e2e_die "the board never appeared again: $(e2e_app_log)"
-# shellcheck disable=SC2086
-click $CLOSE_AT
+click "${CLOSE_AT[@]}"
 e2e_wait_exit 5 || e2e_die "the close label did not end the game"
 e2e_check "the close label ends the game with 0 (got $E2E_APP_RC)" test "$E2E_APP_RC" -eq 0
 

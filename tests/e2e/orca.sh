@@ -41,6 +41,7 @@ e2e_wait_for 10 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock" ||
     e2e_die "speech-dispatcher did not start: $(cat "$E2E_TMP/speechd.log")"
 ORCA_LOG=$E2E_TMP/orca-debug.txt
 : >"$ORCA_LOG"
+# shellcheck disable=SC2016  # $1 and $2 are the inner shell's arguments
 GSETTINGS_BACKEND=memory e2e_bg orca bash -c 'exec script --quiet --flush --return --command "$1" "$2" >/dev/null' \
     script "orca --debug-file=/dev/stdout" "$ORCA_LOG" </dev/null
 E2E_KEEP+=(orca-debug.txt speechd)
@@ -57,6 +58,12 @@ said_from() {
         grep -v -x -E '[[:alnum:]+_]+ ?'
 }
 mark() { wc -l <"$ORCA_LOG"; }
+# news_after_reading LINE: since the last key Orca last read LINE (the start of what it said
+# before any notification), and what it said last is a notification.
+news_after_reading() {
+    said_from "$SINCE" | grep -v "^notification" | tail -n 1 | grep -q "^$1" &&
+        said_from "$SINCE" | tail -n 1 | grep -q "^notification"
+}
 SINCE=1
 # heard PATTERN: Orca said a line matching the extended regular expression since the last key.
 heard() { said_from "$SINCE" | grep -q -E -- "$1"; }
@@ -230,8 +237,7 @@ for ((TURN = 1; TURN <= 13; TURN++)); do
         # Back on the board Orca reads the window and the focus; the news comes after them, or
         # they would cut it short.
         e2e_check "turn $TURN: the news follows Orca's reading of the board after the question" \
-            eval 'said_from "$SINCE" | grep -v "^notification" | tail -n 1 | grep -q "^${GAME_CAPTIONS[BOX]}, 0 push button" &&
-                said_from "$SINCE" | tail -n 1 | grep -q "^notification"'
+            news_after_reading "${GAME_CAPTIONS[BOX]}, 0 push button"
 
     else
         e2e_wait_for 10 heard "^notification ${GAME_CAPTIONS[BOX]}, $offer\." || {

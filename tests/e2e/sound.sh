@@ -10,36 +10,28 @@ e2e_start_wm
 e2e_start_sound
 e2e_listen sound
 game_launch "$BIN"
-# shellcheck disable=SC2086
-e2e_move $FELT_AT
+e2e_move "${FELT_AT[@]}"
 
 point_at_roll() {
-    # shellcheck disable=SC2086
-    e2e_move $FELT_AT
-    # shellcheck disable=SC2086
-    e2e_move $ROLL_AT
+    e2e_move "${FELT_AT[@]}"
+    e2e_move "${ROLL_AT[@]}"
 }
 click_roll() {
-    # shellcheck disable=SC2086
-    e2e_click $ROLL_AT
+    e2e_click "${ROLL_AT[@]}"
 }
 click_first_die() {
     local x y _
     read -r x y _ <<<"$(game_dice "$(game_shot "$1")" | head -n 1)"
-    # shellcheck disable=SC2046
-    e2e_click $(die_centre "$x" "$y")
+    game_click_die "$x" "$y"
 }
 click_held_die() {
-    # shellcheck disable=SC2046
-    e2e_click $(die_centre "${HOLDER_X[0]}" "$HOLDER_Y")
+    game_click_die "${HOLDER_X[0]}" "$HOLDER_Y"
 }
 click_box() {
-    # shellcheck disable=SC2046
-    e2e_click $(score_box_at "$1")
+    game_click_box "$1"
 }
 reset_yes() {
-    # shellcheck disable=SC2086
-    e2e_click $RESET_AT
+    e2e_click "${RESET_AT[@]}"
     game_question 'Quibbix!!' Return
 }
 
@@ -68,16 +60,14 @@ e2e_expect_sound "reset cue after Yes" reset_yes
 # One cue at a time: the pointer reaches Roll (shake cue, armed again by a score) and clicks it at
 # once (roll cue). The recording must hold the start of the shake and then the roll cue alone.
 click_box 0  # no roll yet: it only arms the shake cue
-# shellcheck disable=SC2086
-e2e_move $FELT_AT
+e2e_move "${FELT_AT[@]}"
 e2e_wait_for 10 e2e_sink_quiet
 cut_from=$(e2e_sounds_heard)
 # The click follows as soon as the shake is heard, so the shake has surely started, whatever the
 # machine's load, and is far from its end.
 shake_then_roll() {
     local ax ay before
-    # shellcheck disable=SC2086
-    read -r ax ay < <(e2e_abs $ROLL_AT)
+    read -r ax ay < <(e2e_abs "${ROLL_AT[@]}")
     before=$(e2e_sounds_heard)
     xdotool mousemove "$ax" "$ay"
     e2e_wait_for 3 e2e_heard_more "$before"
@@ -89,7 +79,6 @@ e2e_check "the shake cue stops where the roll cue starts" \
     "$E2E_PYTHON" "$E2E_HERE/cut.py" "$E2E_RAW" "$E2E_EVENTS" "$cut_from" \
     "$(dirname "$BIN")/Shakedice.wav" "$(dirname "$BIN")/rolldice.wav"
 
-# shellcheck disable=SC2086
-e2e_click $CLOSE_AT
+e2e_click "${CLOSE_AT[@]}"
 e2e_check "the program ends after the close label" e2e_wait_exit 5
 e2e_finish

@@ -14,13 +14,10 @@ e2e_start_sound
 e2e_listen soundfaults
 
 point_at_roll() {
-    # shellcheck disable=SC2086
-    e2e_move $FELT_AT 0.05
-    # shellcheck disable=SC2086
-    e2e_move $ROLL_AT
+    e2e_move "${FELT_AT[@]}" 0.05
+    e2e_move "${ROLL_AT[@]}"
 }
-# shellcheck disable=SC2086
-click_roll() { e2e_click $ROLL_AT; }
+click_roll() { e2e_click "${ROLL_AT[@]}"; }
 # Five equal dice (1 in 1296) score themselves and go back to the start row, where a click on a die
 # plays nothing; then roll on, as a player would.
 dice_out() {
@@ -31,14 +28,11 @@ dice_out() {
 hold_first_die() {
     local x y _
     read -r x y _ <<<"$(game_dice "$(game_shot "$1")" | head -n 1)"
-    # shellcheck disable=SC2046
-    e2e_click $(die_centre "$x" "$y")
+    game_click_die "$x" "$y"
 }
-# shellcheck disable=SC2046
-release_held_die() { e2e_click $(die_centre "${HOLDER_X[0]}" "$HOLDER_Y"); }
+release_held_die() { game_click_die "${HOLDER_X[0]}" "$HOLDER_Y"; }
 reset_yes() {
-    # shellcheck disable=SC2086
-    e2e_click $RESET_AT
+    e2e_click "${RESET_AT[@]}"
     game_question 'Quibbix!!' Return
 }
 resident_mib() { echo $(($(awk '/^VmRSS/ { print $2 }' "/proc/$E2E_APP_PID/status") / 1024)); }
@@ -70,8 +64,7 @@ play_with_bad_files() {
     e2e_expect_sound "$label: reset cue from a good file" reset_yes
     e2e_check "$label: still small after every cue ($(resident_mib) MiB)" test "$(resident_mib)" -lt 200
     e2e_check "$label: still running" e2e_app_running
-    # shellcheck disable=SC2086
-    e2e_click $CLOSE_AT
+    e2e_click "${CLOSE_AT[@]}"
     e2e_check "$label: the program ends after the close label" e2e_wait_exit 5
 }
 
@@ -112,7 +105,6 @@ e2e_listen soundfaults-again
 e2e_expect_sound "the server is back: the first cue is heard" hold_first_die back
 e2e_expect_sound "the server is back: the next cue too" release_held_die
 e2e_expect_sound "the server is back: a roll is heard" click_roll
-# shellcheck disable=SC2086
-e2e_click $CLOSE_AT
+e2e_click "${CLOSE_AT[@]}"
 e2e_check "the program ends after the close label" e2e_wait_exit 5
 e2e_finish

@@ -83,7 +83,7 @@ E2E_PIDS+=("$POINTER_PID")
 pointer() {
     local answer
     echo "$*" >&"${POINTER[1]}" || e2e_die "the pointer is gone: $(cat "$E2E_TMP/wlpointer.log")"
-    read -r -t 5 answer <&"${POINTER[0]}" && [[ $answer == ok ]] ||
+    { read -r -t 5 answer <&"${POINTER[0]}" && [[ $answer == ok ]]; } ||
         e2e_die "the pointer did not take '$*': $(cat "$E2E_TMP/wlpointer.log")"
 }
 pointer move "$REST_X" "$REST_Y"
@@ -115,8 +115,7 @@ sway_click() {
 # rest: the pointer over the felt, which puts out a lit button, then off the board.
 rest() {
     local ax ay
-    # shellcheck disable=SC2086
-    read -r ax ay < <(board_at $FELT_AT)
+    read -r ax ay < <(board_at "${FELT_AT[@]}")
     pointer move "$ax" "$ay"
     sleep 0.1
     pointer move "$REST_X" "$REST_Y"
@@ -164,8 +163,7 @@ start_dice=$(game_img dice "$shot")
 e2e_check "the dice lie in their start row" dice_in_start_row "$start_dice" 6
 
 # --- Roll by click and by R --------------------------------------------------------------------------
-# shellcheck disable=SC2086
-sway_click $ROLL_AT
+sway_click "${ROLL_AT[@]}"
 rest
 rolled() { dice=$(dice_seen roll) && ! dice_in_start_row "$dice" 2>/dev/null; }
 e2e_wait_for 5 rolled
@@ -178,7 +176,7 @@ e2e_check "R rolls them again" dice_on_table "$dice"
 
 # --- a drag on the felt moves the board by the pointer's movement ------------------------------------
 read -r x0 y0 _ _ < <(sway_rect "$GAME_TITLE")
-read -r fx fy <<<"$FELT_AT"
+read -r fx fy <<<"${FELT_AT[*]}"
 read -r ax ay < <(board_at "$fx" "$fy")
 pointer move "$ax" "$ay"
 sleep 0.15
@@ -202,8 +200,7 @@ e2e_check "the board stays put once the button is up (at $x2,$y2)" test "$x2 $y2
 
 # --- the minimise label: sway has no minimising, and the label does nothing there -------------------
 before=$(settled sway_shot before-minimise)
-# shellcheck disable=SC2086
-sway_click $MINIMISE_AT
+sway_click "${MINIMISE_AT[@]}"
 rest
 sleep 0.5
 after=$(settled sway_shot after-minimise)
@@ -222,8 +219,7 @@ question_over_board() {
     local dx=$((2 * qx + qw - 2 * bx - bw)) dy=$((2 * qy + qh - 2 * by - bh))
     ((dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2))
 }
-# shellcheck disable=SC2086
-sway_click $QUIT_AT
+sway_click "${QUIT_AT[@]}"
 rest
 e2e_wait_for 5 sway_rect "$QUESTION_TITLE" || e2e_die "the Quit question never appeared"
 e2e_wait_for 5 sway_focused "$QUESTION_TITLE"
@@ -260,8 +256,7 @@ e2e_check "Yes (Return) ends the game with 0 (got $E2E_APP_RC)" test "$E2E_APP_R
 # --- the close label ---------------------------------------------------------------------------------
 QT_QPA_PLATFORM=wayland e2e_launch "$BIN"
 e2e_wait_for 20 board_shown || e2e_die "the board never appeared again: $(e2e_app_log)"
-# shellcheck disable=SC2086
-sway_click $CLOSE_AT
+sway_click "${CLOSE_AT[@]}"
 e2e_wait_exit 5 || e2e_die "the close label did not end the game"
 e2e_check "the close label ends the game with 0 (got $E2E_APP_RC)" test "$E2E_APP_RC" -eq 0
 

@@ -72,8 +72,7 @@ while read -r -u 3 name x0 y0 x1 y1 px py colour; do
     lit=$(e2e_img count "$lit_shot" "$x0" "$y0" "$x1" "$y1" "$colour")
     e2e_check "$name lights up under the pointer ($colour pixels: $dim dim, $lit lit)" \
         test "$dim" -lt 30 -a "$lit" -gt 300
-    # shellcheck disable=SC2086
-    e2e_move $FELT_AT
+    e2e_move "${FELT_AT[@]}"
     back_shot=$(e2e_shot "felt-after-$name")
     e2e_check "$name goes dim again over the felt" test "$(e2e_img diff "$back_shot" "$start" "$x0" "$y0" "$x1" "$y1")" -eq 0
 done 3<<'BUTTONS'
@@ -83,7 +82,7 @@ quit 676 501 763 567 719 534 red
 BUTTONS
 
 # --- dragging -------------------------------------------------------------------------------------------
-read -r fx fy <<<"$FELT_AT"
+read -r fx fy <<<"${FELT_AT[*]}"
 read -r wx wy ww wh < <(e2e_geometry)
 # Drag towards whichever side has room, so the pointer and the window stay on the screen.
 dx=-57 dy=-43
@@ -122,8 +121,7 @@ e2e_check "a click on the felt followed at once by a move leaves the window wher
     test "$cx,$cy" = "$wx,$wy"
 
 # --- minimise -----------------------------------------------------------------------------------------
-# shellcheck disable=SC2086
-e2e_click $MINIMISE_AT
+e2e_click "${MINIMISE_AT[@]}"
 iconic() { [[ $(e2e_wm_state) == Iconic ]]; }
 e2e_wait_for 5 iconic
 e2e_check "the minimise label iconifies the window (WM_STATE $(e2e_wm_state))" iconic
@@ -140,7 +138,7 @@ e2e_check "the window comes back from the window list" normal
 # window is back (x86-64: the event is the second argument, in rsi; its atom lies 8 bytes in). The
 # label must still minimise afterwards.
 if [[ $(uname -m) == x86_64 ]]; then
-    atom_at='*(unsigned int *)($rsi + 8)'
+    atom_at="*(unsigned int *)(\$rsi + 8)"
     wm_state=$(xlsatoms -n WM_STATE | awk '{ print $1 }')
     net_wm_state=$(xlsatoms -n _NET_WM_STATE | awk '{ print $1 }')
     restore="xdotool windowactivate --sync $E2E_WID; for i in \$(seq 100); do xprop -id $E2E_WID WM_STATE | grep -q Normal && break; sleep 0.05; done"
@@ -149,14 +147,12 @@ if [[ $(uname -m) == x86_64 ]]; then
         -ex continue -ex "shell $restore" -ex delete -ex detach >"$E2E_TMP/gdb.log" 2>&1 &
     gdb_pid=$!
     e2e_wait_for 20 grep -q '^Continuing' "$E2E_TMP/gdb.log"
-    # shellcheck disable=SC2086
-    e2e_click $MINIMISE_AT
-    e2e_wait_for 20 eval '! kill -0 $gdb_pid'
+    e2e_click "${MINIMISE_AT[@]}"
+    e2e_wait_for 20 eval "! kill -0 $gdb_pid"
     e2e_check "the window manager restored the window while the program was held ($(grep -c \
 'Breakpoint 1,' "$E2E_TMP/gdb.log") stop, WM_STATE $(e2e_wm_state))" normal
     e2e_settle
-    # shellcheck disable=SC2086
-    e2e_click $MINIMISE_AT
+    e2e_click "${MINIMISE_AT[@]}"
     e2e_wait_for 5 iconic
     e2e_check "the minimise label still minimises after a restore the program did not see in time \
 (WM_STATE $(e2e_wm_state))" iconic
@@ -170,8 +166,7 @@ fi
 # openbox draws an iconify button on a question as on any window, whatever the program asks for, and
 # iconifies a question together with the window it belongs to. Both must come back together: a
 # board restored while its question stayed hidden would take no input ever again.
-# shellcheck disable=SC2086
-e2e_click $RESET_AT
+e2e_click "${RESET_AT[@]}"
 question=$(e2e_wait_dialog 'Quibbix!!')
 e2e_check "Reset opens its question" test -n "$question"
 qframe=$(xwininfo -id "$question" -children | awk '/Parent window id/ { print $4 }')
@@ -207,8 +202,7 @@ e2e_check "Escape answers it there" e2e_dialog_gone "$question"
 # --- the close label, in the middle of a turn ---------------------------------------------------------------
 game_roll mid-turn
 e2e_check "a roll before closing moves the dice" dice_on_table "$(game_dice "$GAME_SHOT")"
-# shellcheck disable=SC2086
-e2e_click $CLOSE_AT
+e2e_click "${CLOSE_AT[@]}"
 e2e_check "the close label ends the program at once, without a question" e2e_wait_exit 5
 e2e_check "exit code 0 (got ${E2E_APP_RC:-none})" test "${E2E_APP_RC:-none}" = 0
 e2e_check "no question box was left behind" test -z "$(e2e_find_window 'Quibbix!')"
