@@ -63,8 +63,7 @@ for catalogue in "$repo"/translations/quibbix_*.ts; do
     LANGUAGE=$language game_launch "$bin"
     game_roll "rolled-$language" >/dev/null
     keep 2 "rolled_$language"
-    # shellcheck disable=SC2086
-    e2e_click $CLOSE_AT
+    e2e_click "${CLOSE_AT[@]}"
     e2e_wait_exit 5 || e2e_die "the game in $language did not end after the close label"
 done
 e2e_finish

@@ -136,7 +136,8 @@ game_roll() {
 game_click_die() { e2e_click "$(($1 + DIE_W / 2))" "$(($2 + DIE_H / 2))"; }
 
 # game_click_box I: click score box I (0 is Ones, 12 Quibbix!!).
-game_click_box() { e2e_click 120 "$((77 + 21 * $1))"; }
+score_box_at() { echo 120 "$((77 + 21 * $1))"; }
+game_click_box() { local -a at; read -r -a at <<<"$(score_box_at "$1")"; e2e_click "${at[@]}"; }
 
 # box_changed PNG BASE "x0 y0 x1 y1": how many pixels differ from the baseline in that box.
 box_changed() {

@@ -15,17 +15,16 @@ e2e_start_sound
 game_launch "$BIN"
 e2e_settle
 
+closes_only() { [[ $ACTIONS == *_NET_WM_ACTION_CLOSE* && $ACTIONS != *_NET_WM_ACTION_MINIMIZE* ]]; }
 # question_stays NAME TITLE: the question TITLE that is up offers no minimise; a click on the board
 # leaves the keyboard with it, and Escape typed there answers it.
 question_stays() {
-    local question actions
+    local question
     question=$(e2e_wait_dialog "$2") || e2e_die "the $1 question never opened"
     e2e_shot "$1-question" >/dev/null
-    actions=$(xprop -id "$question" _NET_WM_ALLOWED_ACTIONS)
-    e2e_check "metacity offers no minimise on the $1 question (${actions#*= })" \
-        eval '[[ $actions == *_NET_WM_ACTION_CLOSE* && $actions != *_NET_WM_ACTION_MINIMIZE* ]]'
-    # shellcheck disable=SC2086
-    e2e_click $FELT_AT
+    ACTIONS=$(xprop -id "$question" _NET_WM_ALLOWED_ACTIONS)
+    e2e_check "metacity offers no minimise on the $1 question (${ACTIONS#*= })" closes_only
+    e2e_click "${FELT_AT[@]}"
     has_keys() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$question" ]]; }
     e2e_wait_for 5 has_keys
     e2e_check "a click on the board leaves the keyboard with the $1 question" has_keys
@@ -34,13 +33,11 @@ question_stays() {
     e2e_check "Escape answers the $1 question there" e2e_dialog_gone "$question"
 }
 
-# shellcheck disable=SC2086
-e2e_click $RESET_AT
+e2e_click "${RESET_AT[@]}"
 question_stays reset 'Quibbix!!'
 game_roll rolled
 # Box 12 takes only a zero but by five of a kind, so a click on it always asks.
-# shellcheck disable=SC2086
-e2e_click $(score_box_at 12)
+game_click_box 12
 question_stays zero 'Quibbix!!'
 e2e_check "No leaves box 12 open" e2e_check "and the game goes on" e2e_app_running
 

@@ -207,7 +207,7 @@ question_survives() {
         e2e_check "minimise on the $1 question leaves no board without its question ($QUESTION_AT)" \
             question_over_board "$1-after-minimise"
     fi
-    read -r fx fy <<<"$FELT_AT"
+    read -r fx fy <<<"${FELT_AT[*]}"
     remote move "$((BOARD_X + fx))" "$((BOARD_Y + fy))"
     sleep 0.15
     remote press
@@ -223,8 +223,7 @@ question_survives() {
     e2e_check "Escape still answers the $1 question: No" question_gone "$1-answered"
     e2e_check "and the game goes on" e2e_app_running
 }
-# shellcheck disable=SC2086
-click $QUIT_AT
+click "${QUIT_AT[@]}"
 rest
 until_true 5 question_over_board quit-again
 question_survives quit
@@ -236,8 +235,8 @@ until_true 5 rolled_third
 e2e_check "after No the board answers again: R rolls" rolled_third
 # Box 12 of the card takes only a zero but by five of a kind: a click on it asks first, while the 0 it
 # would get stands in it.
-# shellcheck disable=SC2086
-click $(score_box_at 12)
+read -r -a box12 <<<"$(score_box_at 12)"
+click "${box12[@]}"
 rest
 until_true 5 question_over_board zero-question
 e2e_check "the zero question opens over the board ($QUESTION_AT)" question_over_board zero-question

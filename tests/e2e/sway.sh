@@ -227,8 +227,7 @@ question_over_board
 e2e_check "the Quit question opens centred over the board ($QUESTION_AT)" test $? -eq 0
 settled sway_shot quit-question >/dev/null
 # A click on the board it blocks leaves the question in front with the keyboard on it.
-read -r fx fy <<<"$FELT_AT"
-read -r ax ay < <(board_at "$fx" "$fy")
+read -r ax ay < <(board_at "${FELT_AT[@]}")
 pointer move "$ax" "$ay"
 sleep 0.15
 pointer press

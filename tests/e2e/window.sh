@@ -186,11 +186,9 @@ e2e_check "the program goes on after the question is answered" e2e_app_running
 
 # A click on the board a question blocks leaves the keyboard with the question, as a desktop keeps it
 # with a modal dialog: Escape, typed wherever the keyboard is, still answers it.
-# shellcheck disable=SC2086
-e2e_click $RESET_AT
+e2e_click "${RESET_AT[@]}"
 question=$(e2e_wait_dialog 'Quibbix!!')
-# shellcheck disable=SC2086
-e2e_click $FELT_AT
+e2e_click "${FELT_AT[@]}"
 question_has_keys() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$question" ]]; }
 e2e_wait_for 5 question_has_keys
 e2e_check "a click on the board leaves the keyboard with its question (focus on \
