@@ -1,0 +1,598 @@
+#include "records/RecordStore.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <utility>
+
+#include "records/Sqlite.h"
+
+namespace quibbix {
+
+namespace {
+
+using sqlite::Statement;
+
+// "QBIX" in the file's header: a file with another id belongs to another program.
+constexpr int64_t ApplicationId = 0x51424958;
+// Long enough for another game's commit (a few disk syncs) on a slow disk; the game waits at most
+// this long when two games end at the same moment.
+constexpr int BusyTimeoutMs = 10000;
+
+// The columns of the boxes, top to bottom; part of schema version 1.
+constexpr std::array<std::string_view, BoxCount> BoxColumns{
+    "ones",           "twos",          "threes",        "fours",      "fives",
+    "sixes",          "three_of_kind", "four_of_kind",  "full_house", "small_straight",
+    "large_straight", "chance",        "five_of_a_kind"};
+
+std::string boxColumnList() {
+    std::string list;
+    for (std::string_view column : BoxColumns) {
+        list += ", ";
+        list += column;
+    }
+    return list;
+}
+
+std::string schemaVersion1() {
+    std::string boxes;
+    for (std::string_view column : BoxColumns) {
+        boxes += std::string(column) + " INTEGER NOT NULL, ";
+    }
+    // `totals` keeps the sums the statistics need in one row, updated in each game's transaction,
+    // so that reading them does not scan every game.
+    return "CREATE TABLE game (id INTEGER PRIMARY KEY, ended_at INTEGER NOT NULL, "
+           "total INTEGER NOT NULL, bonus INTEGER NOT NULL, " +
+           boxes +
+           "five_of_a_kind_awards INTEGER NOT NULL, undo_used INTEGER NOT NULL, "
+           "hint_shown INTEGER NOT NULL);"
+           "CREATE INDEX game_by_total ON game (total);"
+           "CREATE TABLE totals (games INTEGER NOT NULL, total_sum INTEGER NOT NULL, "
+           "bonus_games INTEGER NOT NULL, five_of_a_kind_games INTEGER NOT NULL);"
+           "INSERT INTO totals VALUES (0, 0, 0, 0);";
+}
+
+// Migrations[v] brings a file of schema version v to v + 1; version 0 is an empty file.
+std::string migrationFrom(int64_t version) {
+    switch (version) {
+        case 0:
+            return schemaVersion1();
+    }
+    return {};
+}
+
+RecordsFailure failureOf(sqlite3* db, int result) {
+    const int primary = result & 0xff;
+    const int error = db ? sqlite3_system_errno(db) : 0;
+    std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(result);
+    if (error != 0 && primary != SQLITE_CORRUPT && primary != SQLITE_NOTADB) {
+        detail += std::string(": ") + std::strerror(error);
+    }
+    if (primary == SQLITE_FULL || error == ENOSPC || error == EDQUOT) {
+        return {RecordsProblem::DiskFull, detail};
+    }
+    if (primary == SQLITE_READONLY || error == EROFS) {
+        return {RecordsProblem::ReadOnly, detail};
+    }
+    if (primary == SQLITE_NOTADB) {
+        return {RecordsProblem::NotADatabase, detail};
+    }
+    if (primary == SQLITE_CORRUPT) {
+        return {RecordsProblem::Damaged, detail};
+    }
+    if (primary == SQLITE_IOERR) {
+        return {RecordsProblem::Unreadable, detail};
+    }
+    return {RecordsProblem::Failed, detail};
+}
+
+// What a bad file is kept aside for; anything else (a full disk, a newer release) is no fault of
+// the file.
+bool isFaultOfTheFile(RecordsProblem problem) {
+    return problem == RecordsProblem::NotADatabase || problem == RecordsProblem::Damaged ||
+           problem == RecordsProblem::Foreign || problem == RecordsProblem::Unreadable ||
+           problem == RecordsProblem::FolderInPlace;
+}
+
+std::string stampOf(int64_t seconds) {
+    const std::time_t time = static_cast<std::time_t>(seconds);
+    std::tm utc{};
+    gmtime_r(&time, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+    return text;
+}
+
+// Renames without ever replacing what is at `to`: EEXIST when something is.
+int renameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return 0;
+    }
+    if (errno != EINVAL) {
+        return errno;
+    }
+    // A file system without RENAME_NOREPLACE: a hard link refuses an existing name as well.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return 0;
+    }
+    return errno;
+}
+
+void syncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// SQLite takes a file shorter than its header for an empty database and would write over it.
+bool startsAsSqlite(const std::filesystem::path& path) {
+    static constexpr std::string_view Magic{"SQLite format 3\0", 16};
+    char start[Magic.size()] = {};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return true;  // SQLite's own open tells why
+    }
+    const ssize_t read = ::read(fd, start, sizeof start);
+    ::close(fd);
+    return read == static_cast<ssize_t>(Magic.size()) &&
+           std::string_view(start, sizeof start) == Magic;
+}
+
+// SQLite's files beside the record: a hot journal belongs to its file and goes where it goes.
+constexpr std::array<std::string_view, 3> CompanionSuffixes{"-journal", "-wal", "-shm"};
+
+// Holds an exclusive lock on the record's folder while a file is checked, kept aside and started
+// anew, so that two games opening at once never both keep aside (the second would move the first's
+// new file).
+class FolderLock {
+  public:
+    explicit FolderLock(const std::filesystem::path& folder)
+        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ >= 0) {
+            while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+            }
+        }
+    }
+    ~FolderLock() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+  private:
+    int fd_;
+};
+
+std::string_view problemText(RecordsProblem problem) {
+    switch (problem) {
+        case RecordsProblem::NotADatabase:
+            return "the file of the record is not a database";
+        case RecordsProblem::Damaged:
+            return "the file of the record is damaged";
+        case RecordsProblem::Foreign:
+            return "the file of the record belongs to another program";
+        case RecordsProblem::Unreadable:
+            return "the file of the record cannot be read";
+        case RecordsProblem::FolderInPlace:
+            return "a folder stands where the record's file belongs";
+        case RecordsProblem::NewerVersion:
+            return "the record was written by a newer release of the game and is left as it is";
+        case RecordsProblem::ReadOnly:
+            return "the record's disk or folder takes no writes";
+        case RecordsProblem::DiskFull:
+            return "the disk is full";
+        case RecordsProblem::CannotMoveAside:
+            return "a bad file of the record could not be kept aside, so no new record could start";
+        case RecordsProblem::CannotMakeFolder:
+            return "the record's folder could not be made";
+        case RecordsProblem::Failed:
+            return "the record could not be used";
+    }
+    return "the record could not be used";
+}
+
+}  // namespace
+
+std::string describe(const KeptAside& kept) {
+    return "quibbix: " + std::string(problemText(kept.why)) + "; it is kept as " +
+           kept.keptAs.string() + " and a new record has begun";
+}
+
+std::string describe(const RecordsFailure& failure) {
+    return "quibbix: games are not recorded: " + std::string(problemText(failure.why)) + " (" +
+           failure.detail + ")";
+}
+
+int64_t systemClock() {
+    return static_cast<int64_t>(std::time(nullptr));
+}
+
+std::filesystem::path defaultRecordsPath(const std::function<const char*(const char*)>& getenv) {
+    const std::filesystem::path relative = std::filesystem::path("quibbix") / "records.sqlite";
+    const char* dataHome = getenv("XDG_DATA_HOME");
+    if (dataHome && std::filesystem::path(dataHome).is_absolute()) {
+        return std::filesystem::path(dataHome) / relative;
+    }
+    const char* home = getenv("HOME");
+    if (home && std::filesystem::path(home).is_absolute()) {
+        return std::filesystem::path(home) / ".local" / "share" / relative;
+    }
+    return {};
+}
+
+RecordStore::RecordStore(std::filesystem::path path, Clock clock)
+    : path_(std::move(path)), clock_(std::move(clock)) {}
+
+RecordStore::~RecordStore() {
+    close();
+}
+
+void RecordStore::close() {
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+}
+
+std::optional<RecordsFailure> RecordStore::open(std::optional<KeptAside>& kept) {
+    if (db_) {
+        return std::nullopt;
+    }
+    if (path_.empty()) {
+        return RecordsFailure{RecordsProblem::CannotMakeFolder,
+                              "neither XDG_DATA_HOME nor HOME names a folder"};
+    }
+    std::error_code error;
+    std::filesystem::create_directories(path_.parent_path(), error);
+    if (error) {
+        const bool readOnly =
+            error == std::errc::read_only_file_system || error == std::errc::permission_denied;
+        return RecordsFailure{
+            readOnly ? RecordsProblem::ReadOnly : RecordsProblem::CannotMakeFolder,
+            path_.parent_path().string() + ": " + error.message()};
+    }
+    FolderLock lock(path_.parent_path());
+    return openOnce(true, kept);
+}
+
+std::optional<RecordsFailure> RecordStore::openOnce(bool mayKeepAside,
+                                                    std::optional<KeptAside>& kept) {
+    std::optional<RecordsFailure> failure;
+    struct stat status {};
+    const bool exists = ::stat(path_.c_str(), &status) == 0;
+    if (exists && !S_ISREG(status.st_mode)) {
+        failure = RecordsFailure{RecordsProblem::FolderInPlace, path_.string()};
+    } else if (exists && status.st_size > 0 && !startsAsSqlite(path_)) {
+        failure = RecordsFailure{RecordsProblem::NotADatabase, "no SQLite header"};
+    } else {
+        const int result = sqlite3_open_v2(path_.c_str(), &db_,
+                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (result != SQLITE_OK) {
+            failure = failureOf(db_, result);
+            if (exists && (result & 0xff) == SQLITE_CANTOPEN) {
+                failure->why = RecordsProblem::Unreadable;
+            } else if ((result & 0xff) == SQLITE_CANTOPEN && sqlite3_system_errno(db_) == EACCES) {
+                failure->why = RecordsProblem::ReadOnly;
+            }
+        } else {
+            sqlite3_extended_result_codes(db_, 1);
+            sqlite3_busy_timeout(db_, BusyTimeoutMs);
+            failure = checkAndMigrate();
+        }
+    }
+    if (!failure) {
+        return std::nullopt;
+    }
+    close();
+    if (!mayKeepAside || !isFaultOfTheFile(failure->why)) {
+        return failure;
+    }
+    if (auto keeping = keepAside(failure->why, kept)) {
+        return keeping;
+    }
+    return openOnce(false, kept);
+}
+
+std::optional<RecordsFailure> RecordStore::checkAndMigrate() {
+    // The rollback journal with synchronous=EXTRA: FULL syncs the journal and the file at each
+    // commit, which survives a kill -9 at any moment; a power cut also needs the removal of the
+    // journal (the moment of commit) synced to the folder, which EXTRA adds. WAL would keep -wal
+    // and -shm files beside the record and cannot be read from a read-only folder.
+    int result = sqlite::execute(db_, "PRAGMA synchronous = EXTRA");
+    int64_t applicationId = 0;
+    int64_t version = 0;
+    int64_t objects = 0;
+    if (result == SQLITE_OK) {
+        result = sqlite::queryInteger(db_, "PRAGMA application_id", applicationId);
+    }
+    if (result == SQLITE_OK) {
+        result = sqlite::queryInteger(db_, "PRAGMA user_version", version);
+    }
+    if (result == SQLITE_OK) {
+        result = sqlite::queryInteger(db_, "SELECT count(*) FROM sqlite_schema", objects);
+    }
+    if (result != SQLITE_OK) {
+        return failureOf(db_, result);
+    }
+    const bool empty = applicationId == 0 && version == 0 && objects == 0;
+    if (!empty && applicationId != ApplicationId) {
+        return RecordsFailure{RecordsProblem::Foreign,
+                              "application id " + std::to_string(applicationId)};
+    }
+    if (version > SchemaVersion) {
+        return RecordsFailure{RecordsProblem::NewerVersion,
+                              "schema version " + std::to_string(version) +
+                                  ", this release reads " + std::to_string(SchemaVersion)};
+    }
+    if (!empty) {
+        Statement check(db_, "PRAGMA quick_check");
+        result = check.step();
+        if (result != SQLITE_ROW) {
+            return failureOf(db_, result);
+        }
+        if (check.text(0) != "ok") {
+            return RecordsFailure{RecordsProblem::Damaged, check.text(0)};
+        }
+    }
+    if (version == SchemaVersion) {
+        return std::nullopt;
+    }
+    // Another game may be making the same file: the version is read again under the write lock.
+    result = sqlite::execute(db_, "BEGIN IMMEDIATE");
+    if (result == SQLITE_OK) {
+        result = sqlite::queryInteger(db_, "PRAGMA user_version", version);
+    }
+    for (; result == SQLITE_OK && version < SchemaVersion; ++version) {
+        result = sqlite::execute(db_, migrationFrom(version));
+    }
+    if (result == SQLITE_OK) {
+        result = sqlite::execute(
+            db_, "PRAGMA application_id = " + std::to_string(ApplicationId) +
+                     "; PRAGMA user_version = " + std::to_string(SchemaVersion) + "; COMMIT");
+    }
+    if (result != SQLITE_OK) {
+        RecordsFailure failure = failureOf(db_, result);
+        if (!sqlite3_get_autocommit(db_)) {
+            sqlite::execute(db_, "ROLLBACK");
+        }
+        return failure;
+    }
+    return std::nullopt;
+}
+
+std::optional<RecordsFailure> RecordStore::keepAside(RecordsProblem why,
+                                                     std::optional<KeptAside>& kept) {
+    close();
+    const std::string stem = path_.string() + ".broken-" + stampOf(clock_());
+    std::filesystem::path keptAs;
+    int error = EEXIST;
+    for (int n = 0; error == EEXIST; ++n) {
+        keptAs = n == 0 ? stem : stem + "-" + std::to_string(n);
+        error = renameNoReplace(path_, keptAs);
+        if (error == 0) {
+            for (std::string_view suffix : CompanionSuffixes) {
+                const std::string companion = path_.string() + std::string(suffix);
+                if (::access(companion.c_str(), F_OK) == 0) {
+                    error = renameNoReplace(companion, keptAs.string() + std::string(suffix));
+                }
+                if (error != 0) {
+                    break;
+                }
+            }
+        }
+    }
+    if (error != 0) {
+        return RecordsFailure{RecordsProblem::CannotMoveAside,
+                              path_.string() + ": " + std::strerror(error)};
+    }
+    syncFolder(path_.parent_path());
+    kept = KeptAside{why, keptAs};
+    return std::nullopt;
+}
+
+template <typename T, typename Operation>
+RecordsResult<T> RecordStore::withOpenStore(Operation operation) {
+    RecordsResult<T> result;
+    for (bool firstTry = true;; firstTry = false) {
+        result.failure = open(result.keptAside);
+        if (result.failure) {
+            return result;
+        }
+        result.failure = operation(result.value);
+        if (!result.failure) {
+            return result;
+        }
+        if (!sqlite3_get_autocommit(db_)) {
+            sqlite::execute(db_, "ROLLBACK");
+        }
+        close();
+        // A fault the opening check did not see: the file is kept aside and the call made once
+        // on a new one.
+        if (!firstTry || result.keptAside || !isFaultOfTheFile(result.failure->why)) {
+            return result;
+        }
+        FolderLock lock(path_.parent_path());
+        if (auto keeping = keepAside(result.failure->why, result.keptAside)) {
+            result.failure = keeping;
+            return result;
+        }
+    }
+}
+
+RecordsResult<int64_t> RecordStore::record(const FinishedGame& game) {
+    return withOpenStore<int64_t>([&](std::optional<int64_t>& id) -> std::optional<RecordsFailure> {
+        int result = sqlite::execute(db_, "BEGIN IMMEDIATE");
+        int64_t games = 0;
+        if (result == SQLITE_OK) {
+            result = sqlite::queryInteger(db_, "SELECT games FROM totals", games);
+        }
+        // Numbered 1, 2, ... in order of play: the chart counts games by their ids.
+        if (result == SQLITE_OK) {
+            Statement insert(db_,
+                             "INSERT INTO game (id, ended_at, total, bonus" + boxColumnList() +
+                                 ", five_of_a_kind_awards, undo_used, hint_shown) VALUES "
+                                 "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+            insert.bind(games + 1).bind(game.endedAt).bind(game.total).bind(game.bonus);
+            for (int64_t points : game.boxes) {
+                insert.bind(points);
+            }
+            insert.bind(game.fiveOfAKindAwards).bind(game.undoUsed).bind(game.hintShown);
+            result = insert.step();
+            result = result == SQLITE_DONE ? SQLITE_OK : result;
+        }
+        if (result == SQLITE_OK) {
+            Statement update(db_,
+                             "UPDATE totals SET games = games + 1, total_sum = total_sum + ?, "
+                             "bonus_games = bonus_games + ?, "
+                             "five_of_a_kind_games = five_of_a_kind_games + ?");
+            result =
+                update.bind(game.total).bind(game.bonus).bind(game.fiveOfAKindAwards > 0).step();
+            result = result == SQLITE_DONE ? SQLITE_OK : result;
+        }
+        if (result == SQLITE_OK) {
+            result = sqlite::execute(db_, "COMMIT");
+        }
+        if (result != SQLITE_OK) {
+            return failureOf(db_, result);
+        }
+        id = games + 1;
+        return std::nullopt;
+    });
+}
+
+RecordsResult<RecordsSummary> RecordStore::summary(int chartPoints) {
+    return withOpenStore<RecordsSummary>(
+        [&](std::optional<RecordsSummary>& read) -> std::optional<RecordsFailure> {
+            RecordsSummary summary;
+            RecordsStatistics& statistics = summary.statistics;
+            int64_t totalSum = 0;
+            // One read transaction: the three parts agree with each other.
+            int result = sqlite::execute(db_, "BEGIN");
+            if (result == SQLITE_OK) {
+                Statement totals(db_,
+                                 "SELECT games, total_sum, bonus_games, five_of_a_kind_games, "
+                                 "(SELECT ifnull(max(total), 0) FROM game) FROM totals");
+                result = totals.step();
+                if (result == SQLITE_ROW) {
+                    statistics.gamesFinished = totals.integer(0);
+                    totalSum = totals.integer(1);
+                    statistics.bonusGames = totals.integer(2);
+                    statistics.fiveOfAKindGames = totals.integer(3);
+                    statistics.best = totals.integer(4);
+                    result = SQLITE_OK;
+                } else if (result == SQLITE_DONE) {
+                    result = SQLITE_CORRUPT;
+                }
+            }
+            const int64_t games = statistics.gamesFinished;
+            if (games > 0) {
+                statistics.average = static_cast<double>(totalSum) / static_cast<double>(games);
+            }
+            if (result == SQLITE_OK) {
+                Statement best(db_,
+                               "SELECT id, ended_at, total, undo_used, hint_shown FROM game "
+                               "ORDER BY total DESC, id ASC LIMIT 10");
+                while ((result = best.step()) == SQLITE_ROW) {
+                    summary.bestTen.push_back({best.integer(0), best.integer(1), best.integer(2),
+                                               best.integer(3) != 0, best.integer(4) != 0,
+                                               best.integer(0) == games});
+                }
+                result = result == SQLITE_DONE ? SQLITE_OK : result;
+            }
+            if (result == SQLITE_OK && games > 0 && chartPoints > 0) {
+                const int64_t points = std::min<int64_t>(games, chartPoints);
+                Statement totals(db_, "SELECT id, total FROM game ORDER BY id");
+                ChartPoint point;
+                int64_t sum = 0;
+                int64_t index = 0;
+                while ((result = totals.step()) == SQLITE_ROW) {
+                    const int64_t total = totals.integer(1);
+                    if (sum == 0 && point.firstGame == 0) {
+                        point = {totals.integer(0), 0, 0, total, total};
+                    }
+                    point.lastGame = totals.integer(0);
+                    point.lowest = std::min(point.lowest, total);
+                    point.highest = std::max(point.highest, total);
+                    sum += total;
+                    ++index;
+                    // The point ends where the next one's share of the games begins.
+                    if (index * points / games != (index - 1) * points / games || index == games) {
+                        point.average = static_cast<double>(sum) /
+                                        static_cast<double>(point.lastGame - point.firstGame + 1);
+                        summary.chart.push_back(point);
+                        point = {};
+                        sum = 0;
+                    }
+                }
+                result = result == SQLITE_DONE ? SQLITE_OK : result;
+            }
+            if (result == SQLITE_OK) {
+                result = sqlite::execute(db_, "COMMIT");
+            }
+            if (result != SQLITE_OK) {
+                return failureOf(db_, result);
+            }
+            read = std::move(summary);
+            return std::nullopt;
+        });
+}
+
+RecordsResult<int64_t> RecordStore::placeOf(int64_t gameId) {
+    return withOpenStore<int64_t>(
+        [&](std::optional<int64_t>& place) -> std::optional<RecordsFailure> {
+            Statement statement(db_,
+                                "SELECT (SELECT count(*) FROM game WHERE total > chosen.total) + 1 "
+                                "FROM game AS chosen WHERE chosen.id = ?");
+            const int result = statement.bind(gameId).step();
+            if (result == SQLITE_ROW) {
+                place = statement.integer(0);
+            } else if (result != SQLITE_DONE) {
+                return failureOf(db_, result);
+            }
+            return std::nullopt;
+        });
+}
+
+RecordsResult<FinishedGame> RecordStore::game(int64_t gameId) {
+    return withOpenStore<FinishedGame>(
+        [&](std::optional<FinishedGame>& found) -> std::optional<RecordsFailure> {
+            Statement statement(db_, "SELECT ended_at, total, bonus" + boxColumnList() +
+                                         ", five_of_a_kind_awards, undo_used, hint_shown "
+                                         "FROM game WHERE id = ?");
+            const int result = statement.bind(gameId).step();
+            if (result == SQLITE_DONE) {
+                return std::nullopt;
+            }
+            if (result != SQLITE_ROW) {
+                return failureOf(db_, result);
+            }
+            FinishedGame game;
+            int column = 0;
+            game.endedAt = statement.integer(column++);
+            game.total = statement.integer(column++);
+            game.bonus = statement.integer(column++) != 0;
+            for (int64_t& points : game.boxes) {
+                points = statement.integer(column++);
+            }
+            game.fiveOfAKindAwards = statement.integer(column++);
+            game.undoUsed = statement.integer(column++) != 0;
+            game.hintShown = statement.integer(column++) != 0;
+            found = game;
+            return std::nullopt;
+        });
+}
+
+}  // namespace quibbix
