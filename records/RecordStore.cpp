@@ -27,6 +27,10 @@ constexpr int64_t ApplicationId = 0x51424958;
 // this long when two games end at the same moment.
 constexpr int BusyTimeoutMs = 10000;
 
+// Games summed in one row of `chart_block`: the chart of many games reads these rows instead of
+// every game.
+constexpr int64_t ChartBlockGames = 50;
+
 // The columns of the boxes, top to bottom; part of schema version 1.
 constexpr std::array<std::string_view, BoxCount> BoxColumns{
     "ones",           "twos",          "threes",        "fours",      "fives",
@@ -47,8 +51,9 @@ std::string schemaVersion1() {
     for (std::string_view column : BoxColumns) {
         boxes += std::string(column) + " INTEGER NOT NULL, ";
     }
-    // `totals` keeps the sums the statistics need in one row, updated in each game's transaction,
-    // so that reading them does not scan every game.
+    // `totals` keeps the sums the statistics need in one row, and `chart_block` the sum, lowest
+    // and highest total of each run of ChartBlockGames games, both updated in each game's
+    // transaction, so that reading them does not read every game.
     return "CREATE TABLE game (id INTEGER PRIMARY KEY, ended_at INTEGER NOT NULL, "
            "total INTEGER NOT NULL, bonus INTEGER NOT NULL, " +
            boxes +
@@ -57,7 +62,9 @@ std::string schemaVersion1() {
            "CREATE INDEX game_by_total ON game (total);"
            "CREATE TABLE totals (games INTEGER NOT NULL, total_sum INTEGER NOT NULL, "
            "bonus_games INTEGER NOT NULL, five_of_a_kind_games INTEGER NOT NULL);"
-           "INSERT INTO totals VALUES (0, 0, 0, 0);";
+           "INSERT INTO totals VALUES (0, 0, 0, 0);"
+           "CREATE TABLE chart_block (block INTEGER PRIMARY KEY, games INTEGER NOT NULL, "
+           "total_sum INTEGER NOT NULL, lowest INTEGER NOT NULL, highest INTEGER NOT NULL);";
 }
 
 // Migrations[v] brings a file of schema version v to v + 1; version 0 is an empty file.
@@ -204,6 +211,101 @@ std::string_view problemText(RecordsProblem problem) {
     return "the record could not be used";
 }
 
+int readStatistics(sqlite3* db, RecordsStatistics& statistics) {
+    Statement totals(db,
+                     "SELECT games, total_sum, bonus_games, five_of_a_kind_games, "
+                     "(SELECT ifnull(max(total), 0) FROM game) FROM totals");
+    const int result = totals.step();
+    if (result != SQLITE_ROW) {
+        return result == SQLITE_DONE ? SQLITE_CORRUPT : result;
+    }
+    statistics.gamesFinished = totals.integer(0);
+    if (statistics.gamesFinished > 0) {
+        statistics.average =
+            static_cast<double>(totals.integer(1)) / static_cast<double>(statistics.gamesFinished);
+    }
+    statistics.bonusGames = totals.integer(2);
+    statistics.fiveOfAKindGames = totals.integer(3);
+    statistics.best = totals.integer(4);
+    return SQLITE_OK;
+}
+
+int readBestTen(sqlite3* db, int64_t latest, std::vector<BestGame>& bestTen) {
+    Statement best(db,
+                   "SELECT id, ended_at, total, undo_used, hint_shown FROM game "
+                   "ORDER BY total DESC, id ASC LIMIT 10");
+    int result;
+    while ((result = best.step()) == SQLITE_ROW) {
+        bestTen.push_back({best.integer(0), best.integer(1), best.integer(2), best.integer(3) != 0,
+                           best.integer(4) != 0, best.integer(0) == latest});
+    }
+    return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+// Adds a run of games (first and last game, their sum, lowest and highest) to the chart's points,
+// `runs` runs in all, as the `points` points of the chart: run i goes to point i * points / runs.
+class ChartMaker {
+  public:
+    ChartMaker(std::vector<ChartPoint>& chart, int64_t runs, int64_t points)
+        : chart_(chart), runs_(runs), points_(points) {}
+
+    void add(int64_t first, int64_t last, int64_t sum, int64_t lowest, int64_t highest) {
+        if (games_ == 0) {
+            point_ = {first, last, 0, lowest, highest};
+        }
+        point_.lastGame = last;
+        point_.lowest = std::min(point_.lowest, lowest);
+        point_.highest = std::max(point_.highest, highest);
+        sum_ += sum;
+        games_ += last - first + 1;
+        ++run_;
+        if (run_ == runs_ || run_ * points_ / runs_ != (run_ - 1) * points_ / runs_) {
+            point_.average = static_cast<double>(sum_) / static_cast<double>(games_);
+            chart_.push_back(point_);
+            sum_ = 0;
+            games_ = 0;
+        }
+    }
+
+  private:
+    std::vector<ChartPoint>& chart_;
+    int64_t runs_;
+    int64_t points_;
+    int64_t run_ = 0;
+    ChartPoint point_;
+    int64_t sum_ = 0;
+    int64_t games_ = 0;
+};
+
+int readChart(sqlite3* db, int64_t games, int64_t points, std::vector<ChartPoint>& chart) {
+    if (games == 0 || points <= 0) {
+        return SQLITE_OK;
+    }
+    int result;
+    if (games <= points * ChartBlockGames) {
+        ChartMaker maker(chart, games, std::min(games, points));
+        Statement totals(db, "SELECT id, total FROM game ORDER BY id");
+        while ((result = totals.step()) == SQLITE_ROW) {
+            const int64_t total = totals.integer(1);
+            maker.add(totals.integer(0), totals.integer(0), total, total, total);
+        }
+    } else {
+        // Too many games to read one by one within a frame: the blocks, at least `points` of
+        // them, make the points.
+        const int64_t blocks = (games + ChartBlockGames - 1) / ChartBlockGames;
+        ChartMaker maker(chart, blocks, points);
+        Statement totals(db,
+                         "SELECT block, games, total_sum, lowest, highest FROM chart_block "
+                         "ORDER BY block");
+        while ((result = totals.step()) == SQLITE_ROW) {
+            const int64_t first = totals.integer(0) * ChartBlockGames + 1;
+            maker.add(first, first + totals.integer(1) - 1, totals.integer(2), totals.integer(3),
+                      totals.integer(4));
+        }
+    }
+    return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
 }  // namespace
 
 std::string describe(const KeptAside& kept) {
@@ -337,16 +439,9 @@ std::optional<RecordsFailure> RecordStore::checkAndMigrate() {
                               "schema version " + std::to_string(version) +
                                   ", this release reads " + std::to_string(SchemaVersion)};
     }
-    if (!empty) {
-        Statement check(db_, "PRAGMA quick_check");
-        result = check.step();
-        if (result != SQLITE_ROW) {
-            return failureOf(db_, result);
-        }
-        if (check.text(0) != "ok") {
-            return RecordsFailure{RecordsProblem::Damaged, check.text(0)};
-        }
-    }
+    // No quick_check here: on 100,000 games it takes about 50 ms, more than a frame. SQLite checks
+    // every page it reads, and the call that meets a damaged one keeps the file aside
+    // (withOpenStore).
     if (version == SchemaVersion) {
         return std::nullopt;
     }
@@ -463,6 +558,20 @@ RecordsResult<int64_t> RecordStore::record(const FinishedGame& game) {
             result = result == SQLITE_DONE ? SQLITE_OK : result;
         }
         if (result == SQLITE_OK) {
+            Statement block(db_,
+                            "INSERT INTO chart_block VALUES (?, 1, ?, ?, ?) "
+                            "ON CONFLICT (block) DO UPDATE SET games = games + 1, "
+                            "total_sum = total_sum + excluded.total_sum, "
+                            "lowest = min(lowest, excluded.lowest), "
+                            "highest = max(highest, excluded.highest)");
+            result = block.bind(games / ChartBlockGames)
+                         .bind(game.total)
+                         .bind(game.total)
+                         .bind(game.total)
+                         .step();
+            result = result == SQLITE_DONE ? SQLITE_OK : result;
+        }
+        if (result == SQLITE_OK) {
             result = sqlite::execute(db_, "COMMIT");
         }
         if (result != SQLITE_OK) {
@@ -477,67 +586,17 @@ RecordsResult<RecordsSummary> RecordStore::summary(int chartPoints) {
     return withOpenStore<RecordsSummary>(
         [&](std::optional<RecordsSummary>& read) -> std::optional<RecordsFailure> {
             RecordsSummary summary;
-            RecordsStatistics& statistics = summary.statistics;
-            int64_t totalSum = 0;
             // One read transaction: the three parts agree with each other.
             int result = sqlite::execute(db_, "BEGIN");
             if (result == SQLITE_OK) {
-                Statement totals(db_,
-                                 "SELECT games, total_sum, bonus_games, five_of_a_kind_games, "
-                                 "(SELECT ifnull(max(total), 0) FROM game) FROM totals");
-                result = totals.step();
-                if (result == SQLITE_ROW) {
-                    statistics.gamesFinished = totals.integer(0);
-                    totalSum = totals.integer(1);
-                    statistics.bonusGames = totals.integer(2);
-                    statistics.fiveOfAKindGames = totals.integer(3);
-                    statistics.best = totals.integer(4);
-                    result = SQLITE_OK;
-                } else if (result == SQLITE_DONE) {
-                    result = SQLITE_CORRUPT;
-                }
-            }
-            const int64_t games = statistics.gamesFinished;
-            if (games > 0) {
-                statistics.average = static_cast<double>(totalSum) / static_cast<double>(games);
+                result = readStatistics(db_, summary.statistics);
             }
             if (result == SQLITE_OK) {
-                Statement best(db_,
-                               "SELECT id, ended_at, total, undo_used, hint_shown FROM game "
-                               "ORDER BY total DESC, id ASC LIMIT 10");
-                while ((result = best.step()) == SQLITE_ROW) {
-                    summary.bestTen.push_back({best.integer(0), best.integer(1), best.integer(2),
-                                               best.integer(3) != 0, best.integer(4) != 0,
-                                               best.integer(0) == games});
-                }
-                result = result == SQLITE_DONE ? SQLITE_OK : result;
+                result = readBestTen(db_, summary.statistics.gamesFinished, summary.bestTen);
             }
-            if (result == SQLITE_OK && games > 0 && chartPoints > 0) {
-                const int64_t points = std::min<int64_t>(games, chartPoints);
-                Statement totals(db_, "SELECT id, total FROM game ORDER BY id");
-                ChartPoint point;
-                int64_t sum = 0;
-                int64_t index = 0;
-                while ((result = totals.step()) == SQLITE_ROW) {
-                    const int64_t total = totals.integer(1);
-                    if (sum == 0 && point.firstGame == 0) {
-                        point = {totals.integer(0), 0, 0, total, total};
-                    }
-                    point.lastGame = totals.integer(0);
-                    point.lowest = std::min(point.lowest, total);
-                    point.highest = std::max(point.highest, total);
-                    sum += total;
-                    ++index;
-                    // The point ends where the next one's share of the games begins.
-                    if (index * points / games != (index - 1) * points / games || index == games) {
-                        point.average = static_cast<double>(sum) /
-                                        static_cast<double>(point.lastGame - point.firstGame + 1);
-                        summary.chart.push_back(point);
-                        point = {};
-                        sum = 0;
-                    }
-                }
-                result = result == SQLITE_DONE ? SQLITE_OK : result;
+            if (result == SQLITE_OK) {
+                result =
+                    readChart(db_, summary.statistics.gamesFinished, chartPoints, summary.chart);
             }
             if (result == SQLITE_OK) {
                 result = sqlite::execute(db_, "COMMIT");

@@ -194,7 +194,9 @@ TEST(RecordStore, ChartCoversEveryGameInOrderWithinItsPoints) {
         int games;
         int points;
     };
-    const Case cases[] = {{1, 5}, {4, 4}, {4, 10}, {10, 3}, {11, 4}, {23, 5}, {23, 22}};
+    // Up to 50 games a point the chart is made game by game, beyond from blocks of 50 games.
+    const Case cases[] = {{1, 5},  {4, 4},   {4, 10},  {10, 3},  {11, 4},
+                          {23, 5}, {23, 22}, {100, 2}, {101, 2}, {251, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.games) + " games in at most " + std::to_string(c.points));
         TemporaryFolder folder;
