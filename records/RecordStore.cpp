@@ -156,6 +156,22 @@ bool startsAsSqlite(const std::filesystem::path& path) {
            std::string_view(start, sizeof start) == Magic;
 }
 
+// The record opened for reading only, as a file nobody changes: SQLite then needs no -shm file,
+// which a read-only folder could not hold.
+std::string immutableUri(const std::filesystem::path& path) {
+    std::string uri = "file:";
+    for (char c : path.string()) {
+        if (c == '?' || c == '#' || c == '%') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 // SQLite's files beside the record: a hot journal belongs to its file and goes where it goes.
 constexpr std::array<std::string_view, 3> CompanionSuffixes{"-journal", "-wal", "-shm"};
 
@@ -347,6 +363,7 @@ void RecordStore::close() {
         sqlite3_close_v2(db_);
         db_ = nullptr;
     }
+    readOnly_ = false;
 }
 
 std::optional<RecordsFailure> RecordStore::open(std::optional<KeptAside>& kept) {
@@ -380,16 +397,8 @@ std::optional<RecordsFailure> RecordStore::openOnce(bool mayKeepAside,
     } else if (exists && status.st_size > 0 && !startsAsSqlite(path_)) {
         failure = RecordsFailure{RecordsProblem::NotADatabase, "no SQLite header"};
     } else {
-        const int result = sqlite3_open_v2(path_.c_str(), &db_,
-                                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (result != SQLITE_OK) {
-            failure = failureOf(db_, result);
-            if (exists && (result & 0xff) == SQLITE_CANTOPEN) {
-                failure->why = RecordsProblem::Unreadable;
-            } else if ((result & 0xff) == SQLITE_CANTOPEN && sqlite3_system_errno(db_) == EACCES) {
-                failure->why = RecordsProblem::ReadOnly;
-            }
-        } else {
+        failure = connect(exists);
+        if (!failure) {
             sqlite3_extended_result_codes(db_, 1);
             sqlite3_busy_timeout(db_, BusyTimeoutMs);
             failure = checkAndMigrate();
@@ -408,18 +417,38 @@ std::optional<RecordsFailure> RecordStore::openOnce(bool mayKeepAside,
     return openOnce(false, kept);
 }
 
+std::optional<RecordsFailure> RecordStore::connect(bool exists) {
+    // A folder that takes no writes: the record is read as it is, without the files SQLite would
+    // make beside it, and recording says why it cannot.
+    if (::access(path_.parent_path().c_str(), W_OK) != 0) {
+        const std::string why = path_.parent_path().string() + ": " + std::strerror(errno);
+        if (!exists) {
+            return RecordsFailure{RecordsProblem::ReadOnly, why};
+        }
+        readOnly_ = true;
+        const int result = sqlite3_open_v2(immutableUri(path_).c_str(), &db_,
+                                           SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        return result == SQLITE_OK ? std::nullopt
+                                   : std::optional(RecordsFailure{RecordsProblem::Unreadable,
+                                                                  sqlite3_errstr(result)});
+    }
+    const int result =
+        sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (result == SQLITE_OK) {
+        return std::nullopt;
+    }
+    RecordsFailure failure = failureOf(db_, result);
+    if (exists && (result & 0xff) == SQLITE_CANTOPEN) {
+        failure.why = RecordsProblem::Unreadable;
+    }
+    return failure;
+}
+
 std::optional<RecordsFailure> RecordStore::checkAndMigrate() {
-    // The rollback journal with synchronous=EXTRA: FULL syncs the journal and the file at each
-    // commit, which survives a kill -9 at any moment; a power cut also needs the removal of the
-    // journal (the moment of commit) synced to the folder, which EXTRA adds. WAL would keep -wal
-    // and -shm files beside the record and cannot be read from a read-only folder.
-    int result = sqlite::execute(db_, "PRAGMA synchronous = EXTRA");
     int64_t applicationId = 0;
     int64_t version = 0;
     int64_t objects = 0;
-    if (result == SQLITE_OK) {
-        result = sqlite::queryInteger(db_, "PRAGMA application_id", applicationId);
-    }
+    int result = sqlite::queryInteger(db_, "PRAGMA application_id", applicationId);
     if (result == SQLITE_OK) {
         result = sqlite::queryInteger(db_, "PRAGMA user_version", version);
     }
@@ -438,6 +467,31 @@ std::optional<RecordsFailure> RecordStore::checkAndMigrate() {
         return RecordsFailure{RecordsProblem::NewerVersion,
                               "schema version " + std::to_string(version) +
                                   ", this release reads " + std::to_string(SchemaVersion)};
+    }
+    if (readOnly_) {
+        return version == SchemaVersion
+                   ? std::nullopt
+                   : std::optional(
+                         RecordsFailure{RecordsProblem::ReadOnly, "the folder takes no writes"});
+    }
+    // WAL with synchronous=FULL: a commit is one append to the -wal file and one sync of it, so a
+    // recorded game survives a kill -9 at any moment and a power cut after the commit. The
+    // rollback journal needs four syncs a commit for the same (EXTRA, to sync the folder after
+    // the journal's removal), 20 to 30 ms on a busy disk here against 2 to 4 ms: more than a
+    // frame. Set only on a file known to be ours: it is written into the file's header.
+    {
+        Statement walMode(db_, "PRAGMA journal_mode = WAL");
+        result = walMode.step();
+        if (result == SQLITE_ROW && walMode.text(0) != "wal") {
+            return RecordsFailure{RecordsProblem::Failed, "journal mode " + walMode.text(0)};
+        }
+        if (result != SQLITE_ROW) {
+            return failureOf(db_, result);
+        }
+    }
+    result = sqlite::execute(db_, "PRAGMA synchronous = FULL");
+    if (result != SQLITE_OK) {
+        return failureOf(db_, result);
     }
     // No quick_check here: on 100,000 games it takes about 50 ms, more than a frame. SQLite checks
     // every page it reads, and the call that meets a damaged one keeps the file aside

@@ -2,21 +2,7 @@
 
 // The player's record: every finished game, kept in one SQLite file.
 //
-// What the record promises (each clause has its test in tests/records/):
-//  1. A game that record() reported as recorded is kept: a kill -9 or a power cut at any moment
-//     afterwards does not lose it, and one at any moment during record() loses at most that game;
-//     the file opens cleanly afterwards.
-//  2. Two games recorded at the same moment, by two programs, are both kept.
-//  3. A file in the record's place that is not a healthy record of ours (damaged, truncated, not
-//     an SQLite file, another program's SQLite file, unreadable, a folder) is never overwritten
-//     or deleted: it is kept beside under a new name (records.sqlite.broken-YYYYMMDD-HHMMSS, with
-//     -N added when that name is taken), a new record is started, and the result says so once.
-//  4. A record written by a newer release is neither changed nor replaced: recording and reading
-//     report it, and nothing is lost.
-//  5. A read-only or full disk: record() fails with the reason, as a value, the earlier games stay
-//     as they were and the failed game leaves nothing half-written.
-//  6. Nothing is opened until a game is recorded or the record is read.
-// The card in play is never saved: only a full card is recorded.
+// What it promises, with the test of each clause, is written in docs/records.md.
 
 #include <cstdint>
 #include <filesystem>
@@ -142,9 +128,9 @@ class RecordStore {
     RecordsResult<FinishedGame> game(int64_t gameId);
 
   private:
-    struct Opening;
     std::optional<RecordsFailure> open(std::optional<KeptAside>& kept);
     std::optional<RecordsFailure> openOnce(bool mayKeepAside, std::optional<KeptAside>& kept);
+    std::optional<RecordsFailure> connect(bool exists);
     std::optional<RecordsFailure> checkAndMigrate();
     std::optional<RecordsFailure> keepAside(RecordsProblem why, std::optional<KeptAside>& kept);
     template <typename T, typename Read>
@@ -154,6 +140,7 @@ class RecordStore {
     std::filesystem::path path_;
     Clock clock_;
     sqlite3* db_ = nullptr;
+    bool readOnly_ = false;  // opened from a folder that takes no writes
 };
 
 }  // namespace quibbix

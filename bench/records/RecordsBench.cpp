@@ -3,6 +3,8 @@
 // already open and on one opened afresh (the first use in a run, with its quick_check).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -56,39 +58,72 @@ void recordOneMore(RecordStore& store, benchmark::State& state, int64_t seed) {
     }
 }
 
+// The slowest iteration, as a counter: a WAL checkpoint now and then costs more than the mean
+// shows.
+class Slowest {
+  public:
+    void start() { start_ = std::chrono::steady_clock::now(); }
+    void stop() {
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start_;
+        slowest_ = std::max(slowest_, took.count());
+    }
+    void report(benchmark::State& state) const { state.counters["slowest_ms"] = slowest_; }
+
+  private:
+    std::chrono::steady_clock::time_point start_;
+    double slowest_ = 0;
+};
+
 void BM_RecordOneMore(benchmark::State& state) {
     RecordStore store(recordOfManyGames());
     readWhatTheWindowShows(store, state);
     int64_t seed = Games;
+    Slowest slowest;
     for (auto _ : state) {
+        slowest.start();
         recordOneMore(store, state, ++seed);
+        slowest.stop();
     }
+    slowest.report(state);
 }
 BENCHMARK(BM_RecordOneMore)->Unit(benchmark::kMillisecond);
 
 void BM_ReadWhatTheWindowShows(benchmark::State& state) {
     RecordStore store(recordOfManyGames());
     readWhatTheWindowShows(store, state);
+    Slowest slowest;
     for (auto _ : state) {
+        slowest.start();
         readWhatTheWindowShows(store, state);
+        slowest.stop();
     }
+    slowest.report(state);
 }
 BENCHMARK(BM_ReadWhatTheWindowShows)->Unit(benchmark::kMillisecond);
 
 void BM_OpenAndRecordOneMore(benchmark::State& state) {
     int64_t seed = 2 * Games;
+    Slowest slowest;
     for (auto _ : state) {
+        slowest.start();
         RecordStore store(recordOfManyGames());
         recordOneMore(store, state, ++seed);
+        slowest.stop();
     }
+    slowest.report(state);
 }
 BENCHMARK(BM_OpenAndRecordOneMore)->Unit(benchmark::kMillisecond);
 
 void BM_OpenAndReadWhatTheWindowShows(benchmark::State& state) {
+    Slowest slowest;
     for (auto _ : state) {
+        slowest.start();
         RecordStore store(recordOfManyGames());
         readWhatTheWindowShows(store, state);
+        slowest.stop();
     }
+    slowest.report(state);
 }
 BENCHMARK(BM_OpenAndReadWhatTheWindowShows)->Unit(benchmark::kMillisecond);
 

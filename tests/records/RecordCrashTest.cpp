@@ -117,7 +117,7 @@ TEST(RecordCrash, KillAtAnyMomentLosesNoRecordedGame) {
     // From before the writer has opened the record to several commits into its loop.
     std::uniform_int_distribution<int> delayMicroseconds(0, 15000);
     std::map<int64_t, int64_t> committed;
-    int killedInATransaction = 0;
+    int killedAfterTheWriteBeforeTheReturn = 0;
     for (int kill = 0; kill < Kills; ++kill) {
         Writer writer(path, -1);
         ASSERT_TRUE(writer.started());
@@ -130,9 +130,6 @@ TEST(RecordCrash, KillAtAnyMomentLosesNoRecordedGame) {
             ASSERT_FALSE(committed.contains(id)) << "game " << id << " recorded twice";
             committed[id] = total;
         }
-        const std::filesystem::path journal = path.string() + "-journal";
-        killedInATransaction +=
-            std::filesystem::exists(journal) && std::filesystem::file_size(journal) > 0;
         if (!std::filesystem::exists(path)) {
             continue;  // killed before the record was made
         }
@@ -146,13 +143,18 @@ TEST(RecordCrash, KillAtAnyMomentLosesNoRecordedGame) {
         EXPECT_GE(games, static_cast<int64_t>(committed.size()));
         EXPECT_LE(games, static_cast<int64_t>(committed.size()) + 1);
         if (games > 0) {
+            // The one point of the chart, from the games or their blocks, agrees with the totals
+            // the statistics keep.
             EXPECT_EQ(summary.value->chart.back().lastGame, games);
+            EXPECT_DOUBLE_EQ(summary.value->chart.back().average,
+                             summary.value->statistics.average);
         }
         if (::testing::Test::HasFailure()) {
             FAIL() << "after kill " << kill;
         }
         // A game committed just before the kill but not yet written to the pipe is kept too; it
         // counts as the writer's from here on.
+        killedAfterTheWriteBeforeTheReturn += games > static_cast<int64_t>(committed.size());
         for (int64_t id = static_cast<int64_t>(committed.size()) + 1; id <= games; ++id) {
             committed[id] = store.game(id).value->total;
         }
@@ -160,7 +162,8 @@ TEST(RecordCrash, KillAtAnyMomentLosesNoRecordedGame) {
     RecordStore store(path);
     expectRecorded(store, committed);
     std::cout << committed.size() << " games recorded over " << Kills << " kills, "
-              << killedInATransaction << " kills left a journal to roll back\n";
+              << killedAfterTheWriteBeforeTheReturn
+              << " kills fell after a game was written and before its record() returned\n";
 }
 
 TEST(RecordCrash, TwoProgramsRecordingAtOnceAreBothKept) {

@@ -29,9 +29,11 @@ Clock fixedClock() {
 
 // A record of three games.
 std::string healthyRecord(const std::filesystem::path& path) {
-    RecordStore store(path);
-    for (int64_t seed = 1; seed <= 3; ++seed) {
-        EXPECT_TRUE(store.record(sampleGame(seed)).ok());
+    {
+        RecordStore store(path);
+        for (int64_t seed = 1; seed <= 3; ++seed) {
+            EXPECT_TRUE(store.record(sampleGame(seed)).ok());
+        }
     }
     return readFile(path);
 }
@@ -55,6 +57,12 @@ std::vector<BadFile> badFiles() {
     std::vector<BadFile> cases{
         {"a letter",
          [](auto& path, auto&) { writeFile(path, "Dear player, this is not a record.\n"); },
+         {RecordsProblem::NotADatabase}},
+        {"a letter with a journal beside it",
+         [](auto& path, auto&) {
+             writeFile(path, "Dear player, this is not a record.\n");
+             writeFile(path.string() + "-journal", "a journal that belongs to the letter");
+         },
          {RecordsProblem::NotADatabase}},
         {"its header's magic overwritten",
          [](auto& path, auto& healthy) { writeFile(path, "XXXXXX" + healthy.substr(6)); },
@@ -245,7 +253,8 @@ TEST(RecordFaults, ReadOnlyDiskRefusesTheGameAndKeepsTheRecord) {
 }
 
 TEST(RecordFaults, FullDiskRefusesTheGameWholeAndRecordsAgainOnceThereIsRoom) {
-    constexpr std::size_t Small = 64 * 1024;
+    // Room for SQLite's 32 KiB -shm file and a few games.
+    constexpr std::size_t Small = 256 * 1024;
     Tmpfs disk(Small);
     if (!disk.refusal().empty()) {
         GTEST_SKIP() << disk.refusal();
@@ -254,16 +263,16 @@ TEST(RecordFaults, FullDiskRefusesTheGameWholeAndRecordsAgainOnceThereIsRoom) {
     RecordStore store(path);
     int64_t recorded = 0;
     RecordsResult<int64_t> last;
-    // A game is a few hundred bytes; a 64 KiB disk fills within a few hundred games.
     while ((last = store.record(sampleGame(recorded + 1))).ok()) {
         ASSERT_EQ(*last.value, ++recorded);
         ASSERT_LT(recorded, 2000) << "the disk never filled";
     }
+    ASSERT_GT(recorded, 1) << "the disk was full from the start";
     EXPECT_EQ(last.failure->why, RecordsProblem::DiskFull) << describe(*last.failure);
     EXPECT_FALSE(last.keptAside);
 
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
     sqlite3_stmt* check = nullptr;
     sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &check, nullptr);
     ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
@@ -276,7 +285,10 @@ TEST(RecordFaults, FullDiskRefusesTheGameWholeAndRecordsAgainOnceThereIsRoom) {
     EXPECT_EQ(summary.value->statistics.gamesFinished, recorded);
     EXPECT_FALSE(store.game(recorded + 1).value);
     for (int64_t id : {int64_t{1}, recorded}) {
-        EXPECT_EQ(store.game(id).value, sampleGame(id));
+        const auto game = store.game(id);
+        ASSERT_TRUE(game.ok()) << "game " << id << ": "
+                               << (game.failure ? describe(*game.failure) : "missing");
+        EXPECT_TRUE(*game.value == sampleGame(id)) << "game " << id << " is not as recorded";
     }
 
     ASSERT_TRUE(disk.remount(false, 4 * Small));
