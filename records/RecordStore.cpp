@@ -330,8 +330,8 @@ std::string describe(const KeptAside& kept) {
 }
 
 std::string describe(const RecordsFailure& failure) {
-    return "quibbix: games are not recorded: " + std::string(problemText(failure.why)) + " (" +
-           failure.detail + ")";
+    return "quibbix: the record of finished games cannot be used: " +
+           std::string(problemText(failure.why)) + " (" + failure.detail + ")";
 }
 
 int64_t systemClock() {
