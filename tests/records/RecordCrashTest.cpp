@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "records/RecordStore.h"
 #include "tests/records/TestFolders.h"
@@ -107,62 +108,86 @@ void expectRecorded(RecordStore& store, const std::map<int64_t, int64_t>& commit
     }
 }
 
+// A record under kills: its file and every game its writers said they recorded, id to total.
+struct KilledRecord {
+    explicit KilledRecord(std::filesystem::path file = {}) : path(std::move(file)) {}
+
+    std::filesystem::path path;
+    std::map<int64_t, int64_t> committed;
+    int killedAfterTheWriteBeforeTheReturn = 0;
+};
+
+// Checks a record right after a kill: SQLite's integrity check, every game reported is there and
+// at most the one being recorded more.
+void expectWholeAfterKill(KilledRecord& record) {
+    if (!std::filesystem::exists(record.path)) {
+        return;  // killed before the record was made
+    }
+    ASSERT_EQ(integrityOf(record.path), "ok");
+    RecordStore store(record.path);
+    const auto summary = store.summary(1);
+    ASSERT_TRUE(summary.ok()) << describe(*summary.failure);
+    ASSERT_FALSE(summary.keptAside) << describe(*summary.keptAside);
+    const int64_t games = summary.value->statistics.gamesFinished;
+    const auto reported = static_cast<int64_t>(record.committed.size());
+    ASSERT_GE(games, reported);
+    ASSERT_LE(games, reported + 1);
+    if (games > 0) {
+        // The one point of the chart, from the games or their blocks, agrees with the totals the
+        // statistics keep.
+        EXPECT_EQ(summary.value->chart.back().lastGame, games);
+        EXPECT_DOUBLE_EQ(summary.value->chart.back().average, summary.value->statistics.average);
+    }
+    // A game written just before the kill but not yet reported is kept too; it counts as the
+    // writer's from here on.
+    record.killedAfterTheWriteBeforeTheReturn += games > reported;
+    for (int64_t id = reported + 1; id <= games; ++id) {
+        record.committed[id] = store.game(id).value->total;
+    }
+}
+
 TEST(RecordCrash, KillAtAnyMomentLosesNoRecordedGame) {
     constexpr int Kills = 1000;
+    // Every so many kills fall on a new record, so that some come while it is being made.
+    constexpr int KillsOnANewRecord = 20;
     TemporaryFolder folder;
-    const auto path = folder.path() / "records.sqlite";
+    KilledRecord record(folder.path() / "records.sqlite");
+    KilledRecord newRecord;
     const unsigned seed = std::random_device{}();
     std::cout << "kill delays drawn with seed " << seed << '\n';
     std::mt19937 random(seed);
     // From before the writer has opened the record to several commits into its loop.
     std::uniform_int_distribution<int> delayMicroseconds(0, 15000);
-    std::map<int64_t, int64_t> committed;
-    int killedAfterTheWriteBeforeTheReturn = 0;
     for (int kill = 0; kill < Kills; ++kill) {
-        Writer writer(path, -1);
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        const bool onANewRecord = kill % KillsOnANewRecord == KillsOnANewRecord - 1;
+        if (onANewRecord) {
+            newRecord = KilledRecord(folder.path() / ("new-" + std::to_string(kill) + ".sqlite"));
+        }
+        KilledRecord& killed = onANewRecord ? newRecord : record;
+        Writer writer(killed.path, -1);
         ASSERT_TRUE(writer.started());
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         writer.kill();
         const int status = writer.wait();
-        ASSERT_TRUE(WIFSIGNALED(status))
-            << "the writer ended by itself at kill " << kill << " (status " << status << ")";
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself (status " << status << ")";
         for (const auto& [id, total] : writer.committed()) {
-            ASSERT_FALSE(committed.contains(id)) << "game " << id << " recorded twice";
-            committed[id] = total;
+            ASSERT_FALSE(killed.committed.contains(id)) << "game " << id << " recorded twice";
+            killed.committed[id] = total;
         }
-        if (!std::filesystem::exists(path)) {
-            continue;  // killed before the record was made
-        }
-        ASSERT_EQ(integrityOf(path), "ok") << "after kill " << kill;
-        RecordStore store(path);
-        const auto summary = store.summary(1);
-        ASSERT_TRUE(summary.ok()) << describe(*summary.failure);
-        ASSERT_FALSE(summary.keptAside) << describe(*summary.keptAside);
-        const int64_t games = summary.value->statistics.gamesFinished;
-        // At most the game being recorded at the kill is missing from what the writer said.
-        EXPECT_GE(games, static_cast<int64_t>(committed.size()));
-        EXPECT_LE(games, static_cast<int64_t>(committed.size()) + 1);
-        if (games > 0) {
-            // The one point of the chart, from the games or their blocks, agrees with the totals
-            // the statistics keep.
-            EXPECT_EQ(summary.value->chart.back().lastGame, games);
-            EXPECT_DOUBLE_EQ(summary.value->chart.back().average,
-                             summary.value->statistics.average);
-        }
+        expectWholeAfterKill(killed);
         if (::testing::Test::HasFailure()) {
-            FAIL() << "after kill " << kill;
+            return;
         }
-        // A game committed just before the kill but not yet written to the pipe is kept too; it
-        // counts as the writer's from here on.
-        killedAfterTheWriteBeforeTheReturn += games > static_cast<int64_t>(committed.size());
-        for (int64_t id = static_cast<int64_t>(committed.size()) + 1; id <= games; ++id) {
-            committed[id] = store.game(id).value->total;
+        if (onANewRecord) {
+            RecordStore store(killed.path);
+            expectRecorded(store, killed.committed);
         }
     }
-    RecordStore store(path);
-    expectRecorded(store, committed);
-    std::cout << committed.size() << " games recorded over " << Kills << " kills, "
-              << killedAfterTheWriteBeforeTheReturn
+    RecordStore store(record.path);
+    expectRecorded(store, record.committed);
+    std::cout << record.committed.size() << " games recorded over " << Kills << " kills, "
+              << record.killedAfterTheWriteBeforeTheReturn
               << " kills fell after a game was written and before its record() returned\n";
 }
 
