@@ -66,7 +66,8 @@ for page in "${man_pages[@]}"; do
 done
 echo "ok   - desktop entry, metainfo and the man pages pass their validators"
 
-E2E_ARTIFACTS=$build/artifacts bash tests/e2e/installed.sh "$root/usr/games/quibbix"
+E2E_ARTIFACTS=$build/artifacts E2E_GEOMETRY=$build/tests/geometry \
+    bash tests/e2e/installed.sh "$root/usr/games/quibbix"
 
 # The package manager itself: install with apt-get, check every file, purge, check nothing is
 # left. It changes the system, so it runs only as root (as on CI), only when no quibbix package is
