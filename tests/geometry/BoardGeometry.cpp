@@ -158,7 +158,8 @@ std::string joined(const std::vector<int>& values, const char* separator) {
 
 bool write(const std::string& path, const std::vector<Figure>& all, bool python) {
     std::ofstream out(path);
-    out << "# Made by quibbix_test_geometry from the program's headers and pictures: do not edit.\n";
+    out << "# Made by quibbix_test_geometry from the program's headers and pictures: do not "
+           "edit.\n";
     for (const Figure& figure : all) {
         if (!figure.comment.empty()) {
             out << "# " << figure.comment << '\n';
