@@ -11,7 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 # included, and the middle of each as *_AT), the dice, the start row, the holder, the score boxes.
 # E2E_GEOMETRY names the folder (ctest sets it); by default it is the one of the build tree of the
 # program the test was given.
-export E2E_GEOMETRY=${E2E_GEOMETRY:-$(dirname "${1:-.}")/tests/geometry}
+export E2E_GEOMETRY=${E2E_GEOMETRY:-$(cd "$(dirname "${1:-.}")" && pwd)/tests/geometry}
 [[ -r $E2E_GEOMETRY/geometry.sh ]] || {
     echo "no $E2E_GEOMETRY/geometry.sh: build the tests (target quibbix_test_geometry_files) or set E2E_GEOMETRY" >&2
     exit 1
