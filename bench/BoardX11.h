@@ -11,12 +11,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/BoardSize.h"
+
 namespace bench {
 
 using Clock = std::chrono::steady_clock;
-
-inline constexpr int BoardWidth = 789;
-inline constexpr int BoardHeight = 598;
 
 // Asks for the root window's MapNotify events; run on an X server without a window manager.
 inline void watchMaps(xcb_connection_t* x) {

@@ -20,7 +20,11 @@ rm -rf "$build/package"
 deb=$(echo "$build"/package/quibbix_*.deb)
 lintian --fail-on error "$deb"
 
-id=io.github.quibbix.quibbix
+# The desktop id, the sounds, the icon sizes and the manual pages' languages, as the build declares
+# them.
+# shellcheck source=/dev/null  # made by the build
+source "$build/dist/package-contents.sh"
+id=$QUIBBIX_APP_ID
 expected=(
     usr/games/quibbix
     "usr/share/applications/$id.desktop"
@@ -29,14 +33,14 @@ expected=(
     usr/share/doc/quibbix/changelog.gz
     usr/share/doc/quibbix/OFL-1.1.txt
 )
-for sound in rolldice Shakedice softplop cheer pop2; do
-    expected+=("usr/share/quibbix/sounds/$sound.wav")
+for sound in "${QUIBBIX_SOUND_FILES[@]}"; do
+    expected+=("usr/share/quibbix/sounds/$sound")
 done
-for size in 16 22 24 32 48 64 128 256; do
+for size in "${QUIBBIX_ICON_SIZES[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x$size/apps/$id.png")
 done
 man_pages=(usr/share/man/man6/quibbix.6.gz)
-for language in de es fr it pt_BR; do
+for language in "${QUIBBIX_MAN_LANGUAGES[@]}"; do
     man_pages+=("usr/share/man/$language/man6/quibbix.6.gz")
 done
 expected+=("${man_pages[@]}")
@@ -66,7 +70,8 @@ for page in "${man_pages[@]}"; do
 done
 echo "ok   - desktop entry, metainfo and the man pages pass their validators"
 
-E2E_ARTIFACTS=$build/artifacts bash tests/e2e/installed.sh "$root/usr/games/quibbix"
+E2E_ARTIFACTS=$build/artifacts E2E_GEOMETRY=$build/tests/geometry \
+    bash tests/e2e/installed.sh "$root/usr/games/quibbix"
 
 # The package manager itself: install with apt-get, check every file, purge, check nothing is
 # left. It changes the system, so it runs only as root (as on CI), only when no quibbix package is

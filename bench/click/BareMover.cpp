@@ -6,12 +6,14 @@
 #include <QWidget>
 #include <array>
 
+#include "bench/BoardSize.h"
+
 namespace {
 
 class Mover : public QWidget {
   public:
     Mover() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
-        setFixedSize(789, 598);
+        setFixedSize(bench::BoardWidth, bench::BoardHeight);
         for (QWidget*& block : blocks_) {
             block = new QWidget(this);
             block->setAutoFillBackground(true);

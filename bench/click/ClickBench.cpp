@@ -26,15 +26,19 @@
 #include <vector>
 
 #include "bench/BoardX11.h"
+#include "window/Layout.h"
 
 namespace {
 
 using bench::Clock;
 using Ms = std::chrono::duration<double, std::milli>;
 
-// Where Roll lies on the board, and the part of the board the rolled dice land on.
-constexpr int RollX = 499;
-constexpr int RollY = 530;
+// Where Roll lies on the board (its middle, in the window's pixels), and the part of the board the
+// rolled dice land on.
+const int RollX = quibbix::pixelsFromTwips(quibbix::layout::RollButton.left) +
+                  (quibbix::pixelsFromTwips(quibbix::layout::RollButton.width) - 1) / 2;
+const int RollY = quibbix::pixelsFromTwips(quibbix::layout::RollButton.top) +
+                  (quibbix::pixelsFromTwips(quibbix::layout::RollButton.height) - 1) / 2;
 constexpr int TableLeft = 199;
 constexpr int TableTop = 5;
 constexpr int TableRight = 632 + 70;

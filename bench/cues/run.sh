@@ -5,7 +5,8 @@ source "$HERE/../../tests/e2e/harness.sh"
 BUILD=${1:?usage: run.sh BUILD_DIR [PLAYS] [INTERVAL_MS] [OUTPUT...]}
 PLAYS=${2:-200}
 INTERVAL=${3:-700}
-shift 3 2>/dev/null
+# Whatever follows the first three arguments names outputs (fewer than three leave none).
+shift $(($# < 3 ? $# : 3))
 OUTPUTS=("$@")
 ((${#OUTPUTS[@]})) || OUTPUTS=(paplay pulse qsoundeffect qaudiosink sdlmixer)
 

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "bench/BoardSize.h"
+
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
-    window.setFixedSize(789, 598);
+    window.setFixedSize(bench::BoardWidth, bench::BoardHeight);
     window.show();
     return application.exec();
 }

@@ -2,9 +2,6 @@
 # compares a screenshot of the game with one of the same desktop without it.
 
 SKIN=$E2E_HERE/../../assets/skin
-# Where the five six-pip dice lie at start, in window pixels at 1x.
-DICE_X=(413 487 560 633 707)
-DICE_Y=333
 
 cutout() { "$E2E_PYTHON" "$E2E_HERE/cutout.py" "$@"; }
 
@@ -44,8 +41,9 @@ judge_cut() {
     local suffix="" dice_at=()
     [[ $scale == 2 ]] && suffix=@2x
     local board=$SKIN/board$suffix.png face=$SKIN/die6$suffix.png
-    for n in "${DICE_X[@]}"; do dice_at+=($((n * scale))); done
-    dice_at+=($((DICE_Y * scale)))
+    # The five six-pip dice at start.
+    for n in "${START_X[@]}"; do dice_at+=($((n * scale))); done
+    dice_at+=($((START_Y * scale)))
     n=0
     e2e_check "$where: no pixel of the key colour on the screen (got $(cutout key "$shot" "$board"))" \
         test "$(cutout key "$shot" "$board")" -eq 0

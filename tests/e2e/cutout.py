@@ -38,7 +38,9 @@ import sys
 
 import numpy as np
 
-BOARD_W = 789
+from board import geometry
+
+BOARD_W = geometry.GAME_W
 # Where the board is plain painted surface, with no control over it: the title bar (its hot spots
 # draw nothing) and the bottom rows below the holder tray and the buttons.
 TITLE_ROWS = (2, 35)
@@ -48,9 +50,10 @@ CORNER = 24
 # The scorecard, "x0 y0 x1 y1" exclusive, and the lines of the score grid drawn over it: the frames'
 # columns and rows and the divider. A line may take a device pixel either side at 2x.
 CARD = (27, 57, 213, 407)
-GRID_COLUMNS = (38, 158, 198, 199)
-GRID_ROWS = tuple(67 + 21 * row for row in range(14))
-GRID = (38, 67, 200, 341)
+_BOXES = [geometry.SCORE_BOXES[i:i + 4] for i in range(0, len(geometry.SCORE_BOXES), 4)]
+GRID_COLUMNS = (_BOXES[0][0], geometry.DIVIDER_X, _BOXES[0][2], geometry.TOTAL_BOX[2])
+GRID_ROWS = tuple(box[1] for box in _BOXES) + (_BOXES[-1][3],)
+GRID = (_BOXES[0][0], _BOXES[0][1], geometry.TOTAL_BOX[2] + 1, _BOXES[-1][3] + 1)
 
 
 def scale_of(board):

@@ -6,42 +6,40 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
+# The board's places and sizes, generated from the program's own headers and pictures when the
+# tests are built (tests/geometry): the window's size and cut, the controls (x0 y0 x1 y1 corners
+# included, and the middle of each as *_AT), the dice, the start row, the holder, the score boxes.
+# E2E_GEOMETRY names the folder (ctest sets it); by default it is the one of the build tree of the
+# program the test was given.
+export E2E_GEOMETRY=${E2E_GEOMETRY:-$(cd "$(dirname "${1:-.}")" && pwd)/tests/geometry}
+[[ -r $E2E_GEOMETRY/geometry.sh ]] || {
+    echo "no $E2E_GEOMETRY/geometry.sh: build the tests (target quibbix_test_geometry_files) or set E2E_GEOMETRY" >&2
+    exit 1
+}
+# shellcheck source=/dev/null  # made at build time
+source "$E2E_GEOMETRY/geometry.sh"
+
 GAME_TITLE='QuibBix!'
-GAME_W=789
-GAME_H=598
-
-# Controls: (x0 y0 x1 y1), inclusive, and (x y) of a spot to click.
-ROLL_BOX=(439 490 559 571)
-ROLL_AT=(499 530)
-RESET_AT=(616 534)
-QUIT_AT=(719 534)
-MINIMISE_AT=(734 19)
-CLOSE_AT=(763 19)
+# What the window shows of the board, inside its cut: x0 y0 x1 y1.
+SHOWN_BOX=("${GAME_SHAPE[2]}" "${GAME_SHAPE[3]}" $((GAME_SHAPE[2] + GAME_SHAPE[0] - 1)) $((GAME_SHAPE[3] + GAME_SHAPE[1] - 1)))
 # The focus mark: a band of amber, found nowhere else on the board, between two dark edges.
-FOCUS_GLOW='#ffc814'
-FOCUS_EDGE='#0a0800'
-# Plain felt: no control and never a die.
-FELT_AT=(760 250)
+FOCUS_GLOW=$(printf '#%02x%02x%02x' "${FOCUS_GLOW_RGB[@]}") FOCUS_EDGE=$(printf '#%02x%02x%02x' "${FOCUS_EDGE_RGB[@]}")
 
-DIE_W=70
-DIE_H=67
-START_X=(413 486 560 633 706)
-START_Y=333
-HOLDER_X=(27 107 187 267 347)
-HOLDER_Y=500
-# Where a rolled die's top-left may lie, and where a die put back from the holder may lie.
-TABLE_X0=199 TABLE_X1=632 TABLE_Y0=5 TABLE_Y1=412
-PUTBACK_X0=0 PUTBACK_X1=599 PUTBACK_Y0=0 PUTBACK_Y1=366
+# Where a rolled die's top-left may lie, and where a die put back from the holder may lie: the
+# shares of the board and the spans that table/DiceTable.cpp draws the spots from.
+TABLE_X0=${TABLE_CORNER[0]} TABLE_X1=$((TABLE_CORNER[0] + GAME_W * 55 / 100))
+TABLE_Y0=${TABLE_CORNER[1]} TABLE_Y1=$((TABLE_CORNER[1] + GAME_H * 68 / 100))
+PUTBACK_X0=0 PUTBACK_X1=$((9000 / 15 - 1)) PUTBACK_Y0=0 PUTBACK_Y1=$((5500 / 15))
 # The curved corners may shift what the picture analysis takes for a die's top-left corner a little.
 SLACK=2
 
 # Score box i: "x0 y0 x1 y1" of the part of the score column where its digits are written, inside the
-# frame lines. The bonus and the total likewise.
-score_digits_box() { echo "160 $((69 + 21 * $1)) 196 $((86 + 21 * $1))"; }
-BONUS_DIGITS_BOX="160 347 196 365"
-TOTAL_DIGITS_BOX="100 373 197 389"
-# The whole score column with the bonus and the total: empty on a fresh card.
-CARD_COLUMN_BOX="160 68 196 390"
+# frame lines. The bonus and the total likewise, and the whole score column with the bonus and the
+# total, empty on a fresh card.
+score_digits_box() { echo "${SCORE_DIGITS[@]:$(($1 * 4)):4}"; }
+BONUS_DIGITS_BOX=${BONUS_DIGITS[*]}
+TOTAL_DIGITS_BOX=${TOTAL_DIGITS[*]}
+CARD_COLUMN_BOX=${CARD_COLUMN[*]}
 
 GAME_ROLLS=0
 
@@ -82,7 +80,7 @@ dice_on_table() {
     local -a xs=() ys=()
     [[ $(grep -c . <<<"$dice") -eq 5 ]] || { echo "  expected 5 dice, saw: $(tr '\n' ';' <<<"$dice")" >&2; return 1; }
     while read -r x y p _; do
-        if ! within "$x" $TABLE_X0 $TABLE_X1 || ! within "$y" $TABLE_Y0 $TABLE_Y1; then
+        if ! within "$x" "$TABLE_X0" "$TABLE_X1" || ! within "$y" "$TABLE_Y0" "$TABLE_Y1"; then
             echo "  die at $x,$y lies outside the table" >&2
             ok=1
         fi
@@ -136,8 +134,8 @@ game_roll() {
 game_click_die() { e2e_click "$(($1 + DIE_W / 2))" "$(($2 + DIE_H / 2))"; }
 
 # game_click_box I: click score box I (0 is Ones, 12 Quibbix!!).
-score_box_at() { echo 120 "$((77 + 21 * $1))"; }
-game_click_box() { local -a at; read -r -a at <<<"$(score_box_at "$1")"; e2e_click "${at[@]}"; }
+score_box_at() { echo "${SCORE_AT[@]:$(($1 * 2)):2}"; }
+game_click_box() { e2e_click "${SCORE_AT[@]:$(($1 * 2)):2}"; }
 
 # box_changed PNG BASE "x0 y0 x1 y1": how many pixels differ from the baseline in that box.
 box_changed() {
@@ -159,8 +157,10 @@ game_question() {
     e2e_answer "$wid" "$2"
 }
 
-# cursor_is_no_entry: the pointer shows the 32 x 32 no-entry picture with its hot spot at (16, 15).
-cursor_is_no_entry() { [[ $("$E2E_PYTHON" "$E2E_HERE/cursor.py") == "32 32 16 15" ]]; }
+# cursor_is_no_entry: the pointer shows the no-entry picture, of its size and with its hot spot.
+cursor_is_no_entry() {
+    [[ $("$E2E_PYTHON" "$E2E_HERE/cursor.py") == "${NO_ENTRY_SIZE[*]} ${NO_ENTRY_HOT_SPOT[*]}" ]]
+}
 
 # --- accessibility ------------------------------------------------------------------------------------
 # A test that reads the game through AT-SPI runs under dbus-run-session, which e2e_init hides from

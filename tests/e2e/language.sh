@@ -38,13 +38,13 @@ e2e_check "and not the English ones ($wrong of $compared pixels differ)" test "$
 # The board as the window first shows it, of the German pictures (or the English ones): the Reset
 # and Quit buttons over the board where the window puts them.
 painted() {
-    convert "$SKIN/board$1.png" "$SKIN/reset$1.png" -geometry +573+501 -composite \
-        "$SKIN/quit$1.png" -geometry +676+501 -composite "$E2E_TMP/painted$1.png" ||
+    convert "$SKIN/board$1.png" "$SKIN/reset$1.png" -geometry "+${RESET_BOX[0]}+${RESET_BOX[1]}" -composite \
+        "$SKIN/quit$1.png" -geometry "+${QUIT_BOX[0]}+${QUIT_BOX[1]}" -composite "$E2E_TMP/painted$1.png" ||
         e2e_die "convert failed"
     echo "$E2E_TMP/painted$1.png"
 }
 # The emblem's motto above the dice, the Reset button, the Quit button.
-places=(405 290 595 332 573 501 660 567 676 501 763 567)
+places=(405 290 595 332 "${RESET_BOX[@]}" "${QUIT_BOX[@]}")
 mapfile -t wrong < <(e2e_img against "$shot" "$(painted _de)" "${places[@]}")
 mapfile -t english < <(e2e_img against "$shot" "$(painted "")" "${places[@]}")
 n=0

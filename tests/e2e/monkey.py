@@ -26,28 +26,30 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import shot  # noqa: E402  (the dice analysis the other end-to-end tests use)
 
 TITLE, ASK_TITLE, QUIT_TITLE = "QuibBix!", "Quibbix!!", "Quibbix!"
-BOARD_W, BOARD_H = 789, 598
-SHAPE = "789x596+0+2"
-ROLL = (499, 530)
-ROLL_BOX = (439, 490, 559, 571)
-RESET, QUIT = (616, 534), (719, 534)
-MINIMISE, CLOSE = (734, 19), (763, 19)
-TABLE_BOX = (199, 5, 788, 489)  # where a roll places the dice: right of the card, above Roll
-FELT = (760, 250)           # plain felt, never a die or a control
-HOLDER = [(27 + 80 * i + 35, 500 + 33) for i in range(5)]
+g = shot.geometry  # the board's places and sizes, from the program's own headers
+BOARD_W, BOARD_H = g.GAME_W, g.GAME_H
+SHAPE = "%dx%d+%d+%d" % g.GAME_SHAPE
+ROLL = g.ROLL_AT
+ROLL_BOX = g.ROLL_BOX
+RESET, QUIT = g.RESET_AT, g.QUIT_AT
+MINIMISE, CLOSE = g.MINIMISE_AT, g.CLOSE_AT
+# Where a roll places the dice: right of the card, above Roll.
+TABLE_BOX = (*g.TABLE_CORNER, g.GAME_W - 1, g.ROLL_BOX[1] - 1)
+FELT = g.FELT_AT            # plain felt, never a die or a control
 DIE_W, DIE_H = shot.DIE_W, shot.DIE_H
-TOTAL_BOX = (100, 373, 197, 389)
-BONUS_BOX = (160, 347, 196, 365)
+HOLDER = [(x + DIE_W // 2, g.HOLDER_Y + DIE_H // 2) for x in g.HOLDER_X]
+TOTAL_BOX = g.TOTAL_DIGITS
+BONUS_BOX = g.BONUS_DIGITS
 KEYS = ["Return", "Escape", "space", "Tab", "a", "q", "r", "F1", "Up", "Delete", "BackSpace",
         "ctrl+q", "ctrl+w", "alt+F2", "super"]
 
 
 def score_box(i):
-    return (160, 69 + 21 * i, 196, 86 + 21 * i)
+    return g.SCORE_DIGITS[4 * i:4 * i + 4]
 
 
 def score_at(i):
-    return (120, 77 + 21 * i)
+    return g.SCORE_AT[2 * i:2 * i + 2]
 
 
 class Finding(Exception):

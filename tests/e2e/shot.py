@@ -23,8 +23,10 @@ Only the standard library: ImageMagick turns the PNG into a PPM that is read her
 import subprocess
 import sys
 
-DIE_W, DIE_H = 70, 67
-BOARD_W, BOARD_H = 789, 598
+from board import geometry
+
+DIE_W, DIE_H = geometry.DIE_W, geometry.DIE_H
+BOARD_W, BOARD_H = geometry.GAME_W, geometry.GAME_H
 # A die holds far more red than this even with six pips; a half-covered die would not.
 FULL_DIE_RED = 2500
 

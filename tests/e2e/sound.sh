@@ -51,7 +51,7 @@ e2e_expect_sound "die-click cue when it leaves the holder" click_held_die
 while ((GAME_ROLLS < 3)); do game_roll "roll-$((GAME_ROLLS + 1))"; done
 before=$(game_shot before-refused)
 e2e_expect_silence "a refused roll" click_roll
-e2e_check "the refused roll moved nothing" test "$(e2e_img diff "$(game_shot after-refused)" "$before" 0 2 788 595)" -eq 0
+e2e_check "the refused roll moved nothing" test "$(e2e_img diff "$(game_shot after-refused)" "$before" "${SHOWN_BOX[@]}")" -eq 0
 e2e_expect_silence "scoring a box" click_box 11
 e2e_expect_silence "a click on a die in the start row" click_first_die start-row
 e2e_expect_sound "a scored box arms the shake cue again" point_at_roll

@@ -96,7 +96,7 @@ e2e_stop_sound
 before=$(game_shot before-silent-roll)
 click_roll
 e2e_check "without a server the roll still rolls" \
-    test "$(e2e_img diff "$(game_shot after-silent-roll)" "$before" 0 2 788 595)" -gt 0
+    test "$(e2e_img diff "$(game_shot after-silent-roll)" "$before" "${SHOWN_BOX[@]}")" -gt 0
 GAME_ROLLS=1
 dice_out silent-roll
 e2e_check "without a server the program runs on" e2e_app_running

@@ -36,7 +36,7 @@ slot_red=$(e2e_img count "$back_shot" "${HOLDER_X[0]}" "$HOLDER_Y" $((HOLDER_X[0
 e2e_check "a second click takes the die out of the holder ($slot_red red pixels left in the slot)" test "$slot_red" -lt 50
 # The die lands on a random spot, possibly partly under another die; what is new is red that was not
 # there before, and it must lie where a put-back die may lie.
-read -r n x0 y0 x1 y1 < <(e2e_img newred "$back_shot" "$held_shot" 0 0 788 480)
+read -r n x0 y0 x1 y1 < <(e2e_img newred "$back_shot" "$held_shot" 0 0 $((GAME_W - 1)) 480)
 e2e_check "the die shows up on the table again ($n new red pixels, within $x0,$y0..$x1,$y1)" \
     test "$n" -gt 500 -a "${x0:-9999}" -ge $PUTBACK_X0 -a "${y0:-9999}" -ge $PUTBACK_Y0 \
     -a "${x1:-0}" -le $((PUTBACK_X1 + DIE_W - 1)) -a "${y1:-0}" -le $((PUTBACK_Y1 + DIE_H - 1))
@@ -52,7 +52,7 @@ e2e_check "after the third roll the pointer over Roll is the no-entry sign" curs
 e2e_click "${ROLL_AT[@]}"
 refused=$(game_shot refused-roll)
 e2e_check "a fourth roll is refused: nothing on the board changes" \
-    test "$(e2e_img diff "$refused" "$third" 0 2 788 595)" -eq 0
+    test "$(e2e_img diff "$refused" "$third" "${SHOWN_BOX[@]}")" -eq 0
 
 # --- score a box -----------------------------------------------------------------------------------------
 # Chance is the sum of the pips, never 0, so it asks nothing.

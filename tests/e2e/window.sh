@@ -32,7 +32,8 @@ game_launch "$BIN"
 read -r wx wy ww wh < <(e2e_geometry)
 e2e_check "window is ${GAME_W} x ${GAME_H} (got $ww x $wh)" test "$ww x $wh" = "$GAME_W x $GAME_H"
 shape=$(e2e_shape_extents)
-e2e_check "bounding shape is 789x596+0+2 (got $shape)" test "$shape" = "789x596+0+2"
+board_shape=$(printf '%sx%s+%s+%s' "${GAME_SHAPE[@]}")
+e2e_check "bounding shape is $board_shape, the board's outline (got $shape)" test "$shape" = "$board_shape"
 frame=$(xprop -id "$E2E_WID" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ' ')
 e2e_check "the window manager draws no frame around it (extents ${frame:-none})" test "$frame" = "0,0,0,0"
 
@@ -46,18 +47,18 @@ while read -r -u 3 x y desktop what; do
     else
         e2e_check "board covers $x,$y ($what), got $got" test "$got" != "$root"
     fi
-done 3<<'SPOTS'
+done 3<<SPOTS
 0 0 yes top-left corner
-788 0 yes top-right corner
-394 0 yes row 0
-394 1 yes row 1
+$((GAME_W - 1)) 0 yes top-right corner
+$((GAME_W / 2)) 0 yes row 0
+$((GAME_W / 2)) 1 yes row 1
 0 2 yes curved top-left corner
-788 2 yes curved top-right corner
-0 597 yes curved bottom-left corner
-788 597 yes curved bottom-right corner
-394 2 no first row of the title bar
+$((GAME_W - 1)) 2 yes curved top-right corner
+0 $((GAME_H - 1)) yes curved bottom-left corner
+$((GAME_W - 1)) $((GAME_H - 1)) yes curved bottom-right corner
+$((GAME_W / 2)) 2 no first row of the title bar
 20 300 no left edge
-394 597 no bottom edge
+$((GAME_W / 2)) $((GAME_H - 1)) no bottom edge
 SPOTS
 
 dice=$(game_dice "$start")
@@ -75,10 +76,10 @@ while read -r -u 3 name x0 y0 x1 y1 px py colour; do
     e2e_move "${FELT_AT[@]}"
     back_shot=$(e2e_shot "felt-after-$name")
     e2e_check "$name goes dim again over the felt" test "$(e2e_img diff "$back_shot" "$start" "$x0" "$y0" "$x1" "$y1")" -eq 0
-done 3<<'BUTTONS'
-roll 439 490 559 571 499 530 red
-reset 573 501 660 567 616 534 yellow
-quit 676 501 763 567 719 534 red
+done 3<<BUTTONS
+roll ${ROLL_BOX[*]} ${ROLL_AT[*]} red
+reset ${RESET_BOX[*]} ${RESET_AT[*]} yellow
+quit ${QUIT_BOX[*]} ${QUIT_AT[*]} red
 BUTTONS
 
 # --- dragging -------------------------------------------------------------------------------------------
