@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,17 +16,16 @@
 #include "game/Scorecard.h"
 #include "game/Scoring.h"
 #include "platform/Twips.h"
-#include "platform/qt/WindowSystem.h"
 #include "table/DiceTable.h"
 #include "window/Layout.h"
 #include "window/Spoken.h"
 
 namespace quibbix {
 
-BoardWindow::BoardWindow(SkinPictures pictures, RandomSource& random, CuePlayer& sounds)
+BoardWindow::BoardWindow(SkinPictures pictures, WindowSystem& windowSystem)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       skin_(std::move(pictures)),
-      game_(*this, tableSize(), Services{random, questions_, sounds}) {
+      windowSystem_(windowSystem) {
     setWindowTitle(QStringLiteral("QuibBix!"));
     setWindowIcon(skin_.icon());
     setFixedSize(pixelsFromTwips(layout::WindowWidth), pixelsFromTwips(layout::WindowHeight));
@@ -36,18 +34,22 @@ BoardWindow::BoardWindow(SkinPictures pictures, RandomSource& random, CuePlayer&
     // the board cut the picture wherever the window system composites (on Wayland, and on X11
     // through Xwayland, which does not cut by the mask). A compositor started later honours the
     // mask.
-    if (windowSystemComposites()) {
+    if (windowSystem_.composites()) {
         setAttribute(Qt::WA_TranslucentBackground);
     }
     setMask(skin_.boardOutline());
     setMouseTracking(true);
     installBoardAccessibility();
     createControls();
-    connectControls();
     // The board itself holds the focus until a key moves it, so that no control shows the focus
     // mark while the game is played with the mouse.
     setFocus(Qt::OtherFocusReason);
-    game_.start();
+}
+
+void BoardWindow::play(Game& game) {
+    game_ = &game;
+    connectControls();
+    game_->start();
     describeControls();
 }
 
@@ -69,7 +71,7 @@ void BoardWindow::createControls() {
     minimiseSpot_->setObjectName(QStringLiteral("minimiseSpot"));
     // Where the window system cannot minimise, the label is only painted: it takes no click and is
     // no control to the keyboard or a screen reader, rather than one that does nothing.
-    if (!windowSystemMinimises()) {
+    if (!windowSystem_.minimises()) {
         minimiseSpot_->hide();
     }
     closeSpot_ = new BoardControl(this, layout::CloseSpot);
@@ -140,7 +142,7 @@ void BoardWindow::describeControls() {
 }
 
 template <typename Action>
-void BoardWindow::play(spoken::Move move, Action action) {
+void BoardWindow::runMove(spoken::Move move, Action action) {
     const spoken::Board before = shownBoard();
     action();
     const std::string news = spoken::news(move, before, shownBoard());
@@ -166,22 +168,24 @@ spoken::Board BoardWindow::shownBoard() const {
 
 void BoardWindow::connectControls() {
     connect(rollButton_, &BoardControl::clicked, this,
-            [this] { play(spoken::Move::Roll, [this] { game_.roll(); }); });
-    connect(rollButton_, &BoardControl::pointerMoved, this, [this] { game_.pointerOverRoll(); });
+            [this] { runMove(spoken::Move::Roll, [this] { game_->roll(); }); });
+    connect(rollButton_, &BoardControl::pointerMoved, this, [this] { game_->pointerOverRoll(); });
     connect(resetButton_, &BoardControl::clicked, this,
-            [this] { play(spoken::Move::Reset, [this] { game_.reset(); }); });
+            [this] { runMove(spoken::Move::Reset, [this] { game_->reset(); }); });
     connect(quitButton_, &BoardControl::clicked, this, [this] {
-        if (game_.confirmQuit()) {
+        if (game_->confirmQuit()) {
             close();
         }
     });
     for (int die = 0; die < DieCount; ++die) {
-        connect(dice_[die], &BoardControl::clicked, this,
-                [this, die] { play(spoken::Move::Hold, [this, die] { game_.toggleDie(die); }); });
+        connect(dice_[die], &BoardControl::clicked, this, [this, die] {
+            runMove(spoken::Move::Hold, [this, die] { game_->toggleDie(die); });
+        });
     }
     for (Box box : AllBoxes) {
-        connect(boxes_[box], &BoardControl::clicked, this,
-                [this, box] { play(spoken::Move::Score, [this, box] { game_.scoreBox(box); }); });
+        connect(boxes_[box], &BoardControl::clicked, this, [this, box] {
+            runMove(spoken::Move::Score, [this, box] { game_->scoreBox(box); });
+        });
     }
     connect(minimiseSpot_, &BoardControl::clicked, this, &BoardWindow::minimise);
     connect(closeSpot_, &BoardControl::clicked, this, &QWidget::close);
@@ -332,10 +336,8 @@ void BoardWindow::paintEvent(QPaintEvent*) {
 
 void BoardWindow::mousePressEvent(QMouseEvent* event) {
     drag_.press(event->position());
-    // Where a program may not place its own window, the window system moves it instead.
-    if (event->button() == Qt::LeftButton && event->buttons() == Qt::LeftButton &&
-        QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && windowHandle()) {
-        windowHandle()->startSystemMove();
+    if (event->button() == Qt::LeftButton && event->buttons() == Qt::LeftButton) {
+        windowSystem_.moveForTheProgram(this);
     }
 }
 
@@ -352,7 +354,7 @@ void BoardWindow::followDrag() {
     if (!drag_.hasMoveToFollow()) {
         return;
     }
-    if (const std::optional<QPoint> to = drag_.follow(pos(), leftButtonDownNow())) {
+    if (const std::optional<QPoint> to = drag_.follow(pos(), windowSystem_.leftButtonDownNow())) {
         move(*to);
     }
 }

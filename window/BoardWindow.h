@@ -7,8 +7,7 @@
 
 #include "game/BoardView.h"
 #include "game/Game.h"
-#include "platform/Services.h"
-#include "platform/qt/QtServices.h"
+#include "platform/qt/WindowSystem.h"
 #include "window/Controls.h"
 #include "window/FeltDrag.h"
 #include "window/Skin.h"
@@ -18,14 +17,19 @@ namespace quibbix {
 
 // The one window of the game: the painted board, cut to its outline, with the controls that show
 // the game. It keeps no rule of the game: it shows what the game tells it and turns clicks and
-// pointer moves into the game's calls. It asks the game's questions itself; the dice and the
-// sounds come from outside, and must outlive it. Its controls carry object names for tests to
-// find them.
+// pointer moves into the game's calls. The game it shows and the window system it shows on come
+// from outside, and must outlive it. Its controls carry object names for tests to find them.
 class BoardWindow : public QWidget, private BoardView {
     Q_OBJECT
   public:
     // The skin's pictures may have been decoded beforehand, on another thread.
-    BoardWindow(SkinPictures pictures, RandomSource& random, CuePlayer& sounds);
+    BoardWindow(SkinPictures pictures, WindowSystem& windowSystem);
+
+    // What the game shows itself through, on a table of this size.
+    BoardView& view() { return *this; }
+    TableSize tableSize() const;
+    // Starts `game`, shown through view(), and hands it the player's moves from now on.
+    void play(Game& game);
 
   protected:
     bool event(QEvent* event) override;
@@ -43,7 +47,7 @@ class BoardWindow : public QWidget, private BoardView {
     void describeBox(Box box);
     // Runs what the player asked for, then tells a screen reader what it changed.
     template <typename Action>
-    void play(spoken::Move move, Action action);
+    void runMove(spoken::Move move, Action action);
     spoken::Board shownBoard() const;
     void minimise();
     // Lights the button under `at`, or puts every button out over the felt, as a move there would.
@@ -66,7 +70,6 @@ class BoardWindow : public QWidget, private BoardView {
     void showRollsLeft(int rollsLeft, bool cardFull) override;
     void showRollPointer(RollPointer pointer) override;
     void repaintNow() override;
-    TableSize tableSize() const;
 
     const Skin skin_;
     PictureControl* banner_ = nullptr;
@@ -93,8 +96,8 @@ class BoardWindow : public QWidget, private BoardView {
     std::vector<BoardControl*> tabOrder_;
     std::vector<std::vector<BoardControl*>> focusGroups_;
 
-    MessageBoxQuestions questions_{this};
-    Game game_;
+    WindowSystem& windowSystem_;
+    Game* game_ = nullptr;
 };
 
 }  // namespace quibbix

@@ -8,12 +8,15 @@
 #include <cstdlib>
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 #include <utility>
 
+#include "game/Game.h"
 #include "platform/SeededRandom.h"
 #include "platform/pulse/PulseAudioOutput.h"
 #include "platform/qt/QtServices.h"
+#include "platform/qt/WindowSystem.h"
 #include "sound/FileCuePlayer.h"
 #include "window/Arguments.h"
 #include "window/BoardWindow.h"
@@ -124,13 +127,20 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QUIBBIX_DESKTOP_ID);
 
     // The program: the sound server's output, the cues played on it once the frame they go with
-    // is painted, the dice seeded from the time of day, and the window that shows the game.
+    // is painted, the dice seeded from the time of day, the window system the board shows on, the
+    // window that shows the game, the questions asked over it, and the game.
     quibbix::PulseAudioOutput audio("Quibbix");
     quibbix::AfterFrameAudioOutput audioAfterFrame(audio);
     const quibbix::ApplicationDirectory directory;
     quibbix::FileCuePlayer sounds(directory, audioAfterFrame);
     quibbix::SeededRandom random(quibbix::secondsSinceMidnight());
-    quibbix::BoardWindow window(std::move(decoded), random, sounds);
+    const std::unique_ptr<quibbix::WindowSystem> windowSystem =
+        quibbix::windowSystemOfThisSession();
+    quibbix::BoardWindow window(std::move(decoded), *windowSystem);
+    quibbix::MessageBoxQuestions questions(&window, *windowSystem);
+    quibbix::Game game(window.view(), window.tableSize(),
+                       quibbix::Services{random, questions, sounds});
+    window.play(game);
     window.show();
     return application.exec();
 }

@@ -10,8 +10,6 @@
 #include <string>
 #include <utility>
 
-#include "platform/qt/WindowSystem.h"
-
 namespace quibbix {
 namespace {
 

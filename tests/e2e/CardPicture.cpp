@@ -9,11 +9,14 @@
 #include <QApplication>
 #include <QPixmap>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "game/Box.h"
+#include "game/Game.h"
 #include "platform/SeededRandom.h"
+#include "platform/qt/WindowSystem.h"
 #include "window/BoardWindow.h"
 #include "window/Controls.h"
 
@@ -44,8 +47,18 @@ int main(int argc, char** argv) {
     struct Silence : quibbix::CuePlayer {
         void play(quibbix::Cue) override {}
     } silence;
+    struct NoQuestions : quibbix::QuestionBox {
+        quibbix::Answer ask(std::string_view, std::string_view) override {
+            return quibbix::Answer::No;
+        }
+    } noQuestions;
     quibbix::SeededRandom random(0.0F);
-    quibbix::BoardWindow window(quibbix::loadSkinPictures(), random, silence);
+    const std::unique_ptr<quibbix::WindowSystem> windowSystem =
+        quibbix::windowSystemOfThisSession();
+    quibbix::BoardWindow window(quibbix::loadSkinPictures(), *windowSystem);
+    quibbix::Game game(window.view(), window.tableSize(),
+                       quibbix::Services{random, noQuestions, silence});
+    window.play(game);
     // As in the game, the score font arrives just after the board's first frame.
     window.grab();
     QCoreApplication::processEvents();

@@ -25,6 +25,7 @@
 #include "assets/SkinAssets.h"
 #include "platform/SeededRandom.h"
 #include "tests/core/FakeView.h"
+#include "tests/window/PlayedBoard.h"
 #include "window/BoardWindow.h"
 #include "window/ControlClick.h"
 #include "window/FeltDrag.h"
@@ -44,16 +45,10 @@ struct Expected {
     bool visible;
 };
 
-// The same dice every run, and the cues kept instead of played.
-struct WindowServices {
-    SeededRandom random{0.0F};
-    testing::CueRecorder cues;
-};
-
 class Window : public ::testing::Test {
   protected:
-    WindowServices services;
-    BoardWindow window{loadSkinPictures(), services.random, services.cues};
+    testing::PlayedBoard board;
+    BoardWindow& window = board.window;
 
     template <typename Control = QWidget>
     Control* control(const QString& name) {
@@ -100,6 +95,20 @@ TEST_F(Window, EveryControlStandsAtItsPlaceAfterStartUp) {
     }
     EXPECT_EQ(control<TextBox>("bonus")->text(), "");
     EXPECT_EQ(control<TextBox>("total")->text(), "");
+}
+
+// Where the window system has no minimised windows, the minimise label is only painted: no control
+// that does nothing.
+TEST(WindowSystem, TheMinimiseLabelTakesNoClickWhereNothingMinimises) {
+    struct NothingMinimises : PlainWindowSystem {
+        NothingMinimises() : PlainWindowSystem(false) {}
+        bool minimises() const override { return false; }
+    } nothingMinimises;
+    const testing::PlayedBoard board(nothingMinimises);
+    auto* spot = board.window.findChild<QWidget*>("minimiseSpot");
+    ASSERT_NE(spot, nullptr);
+    EXPECT_TRUE(spot->isHidden());
+    EXPECT_FALSE(board.window.findChild<QWidget*>("closeSpot")->isHidden());
 }
 
 TEST_F(Window, DiceStartShowingSixPipsCutToTheirOutline) {
@@ -548,7 +557,8 @@ TEST(PlayerLanguage, QuestionsAndWhatIsSpokenFollowTheLocale) {
             asked = messageBox->text();
             yes = messageBox->button(QMessageBox::Yes)->text();
         });
-        MessageBoxQuestions questions(nullptr);
+        PlainWindowSystem offscreen(false);
+        MessageBoxQuestions questions(nullptr, offscreen);
         questions.ask("Are you sure you want to quit?", "Quibbix!");
         EXPECT_EQ(asked.toStdString(), c.question) << c.locale;
         EXPECT_EQ(yes.toStdString(), c.yes) << c.locale;
@@ -583,8 +593,8 @@ TEST(PlayerLanguage, ThePaintedWordsFollowTheLocale) {
 
 TEST(DarkTheme, TheScorecardKeepsItsDarkInkOnTheWhiteCard) {
     auto drawCard = [] {
-        WindowServices services;
-        BoardWindow window(loadSkinPictures(), services.random, services.cues);
+        testing::PlayedBoard board;
+        BoardWindow& window = board.window;
         window.findChild<TextBox*>("box3")->setText("12");
         window.findChild<TextBox*>("bonus")->setText("35");
         window.findChild<TextBox*>("total")->setText("147");
