@@ -7,11 +7,11 @@
 
 namespace quibbix {
 
-// Uniform numbers from a generator seeded once, from the time of day, so every run rolls
-// differently.
+// Uniform numbers from a generator seeded once: from the time of day, so that every game rolls
+// differently, or with a seed given for a test or a replay, which rolls the same every time.
 class SeededRandom : public RandomSource {
   public:
-    explicit SeededRandom(float secondsSinceMidnight);
+    explicit SeededRandom(uint32_t seed);
 
     double nextUniform() override;
 
@@ -19,7 +19,9 @@ class SeededRandom : public RandomSource {
     std::mt19937_64 engine_;
 };
 
-// Seconds since local midnight, the seed of a new game.
+// Seconds since local midnight, which seed a new game.
 float secondsSinceMidnight();
+// The seed of a game started `secondsSinceMidnight` after midnight.
+uint32_t seedAt(float secondsSinceMidnight);
 
 }  // namespace quibbix

@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QLocale>
 #include <QStringList>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "sound/FileCuePlayer.h"
 #include "window/Arguments.h"
 #include "window/BoardWindow.h"
+#include "window/DiceSeed.h"
 #include "window/PlayerLanguage.h"
 
 namespace {
@@ -105,6 +107,18 @@ int main(int argc, char* argv[]) {
         }
     }
 
+    // A test or a replay gives the dice their seed, so that the same moves roll the same dice.
+    std::optional<uint32_t> diceSeed;
+    if (const char* given = std::getenv(quibbix::DiceSeedVariable); given && *given) {
+        diceSeed = quibbix::diceSeedFrom(given);
+        if (!diceSeed) {
+            std::fprintf(stderr,
+                         "quibbix: %s must be a whole number from 0 to 4294967295, not '%s'\n",
+                         quibbix::DiceSeedVariable, given);
+            return quibbix::BadArguments;
+        }
+    }
+
     // The board alone takes longer to decode than anything else before the window shows; it and the
     // other pictures are decoded on a thread of their own while the application connects to the
     // display (or, should no thread be had, when the window asks for them).
@@ -127,13 +141,14 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QUIBBIX_DESKTOP_ID);
 
     // The program: the sound server's output, the cues played on it once the frame they go with
-    // is painted, the dice seeded from the time of day, the window system the board shows on, the
-    // window that shows the game, the questions asked over it, and the game.
+    // is painted, the dice seeded from the time of day (or as given), the window system the board
+    // shows on, the window that shows the game, the questions asked over it, and the game.
     quibbix::PulseAudioOutput audio("Quibbix");
     quibbix::AfterFrameAudioOutput audioAfterFrame(audio);
     const quibbix::ApplicationDirectory directory;
     quibbix::FileCuePlayer sounds(directory, audioAfterFrame);
-    quibbix::SeededRandom random(quibbix::secondsSinceMidnight());
+    quibbix::SeededRandom random(
+        diceSeed.value_or(quibbix::seedAt(quibbix::secondsSinceMidnight())));
     const std::unique_ptr<quibbix::WindowSystem> windowSystem =
         quibbix::windowSystemOfThisSession();
     quibbix::BoardWindow window(std::move(decoded), *windowSystem);

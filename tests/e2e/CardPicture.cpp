@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
             return quibbix::Answer::No;
         }
     } noQuestions;
-    quibbix::SeededRandom random(0.0F);
+    quibbix::SeededRandom random(0);
     const std::unique_ptr<quibbix::WindowSystem> windowSystem =
         quibbix::windowSystemOfThisSession();
     quibbix::BoardWindow window(quibbix::loadSkinPictures(), *windowSystem);

@@ -18,7 +18,7 @@ struct PlayedBoard {
 
     PlainWindowSystem plainWindowSystem{false};
     WindowSystem& windowSystem;
-    SeededRandom random{0.0F};
+    SeededRandom random{seedAt(0.0F)};
     CueRecorder cues;
     BoardWindow window{loadSkinPictures(), windowSystem};
     MessageBoxQuestions questions{&window, windowSystem};
