@@ -97,8 +97,8 @@ void BoardWindow::createControls() {
     banner_->setObjectName(QStringLiteral("banner"));
     banner_->showPicture(skin_.banner(), skin_.bannerOutline());
     banner_->hide();
-    news_ = new NewsNotice(this);
-    news_->setObjectName(QStringLiteral("news"));
+    newsNotice_ = new NewsNotice(this);
+    newsNotice_->setObjectName(QStringLiteral("news"));
 
     tabOrder_.push_back(rollButton_);
     tabOrder_.insert(tabOrder_.end(), dice_.begin(), dice_.end());
@@ -138,32 +138,22 @@ void BoardWindow::describeControls() {
                                  .maximumValue = static_cast<double>(UpperBonus)});
     total_->setAccessibleTraits(
         {.role = QAccessible::StaticText, .pressable = false, .maximumValue = noCeiling});
-    showRollsLeft(rollsLeft_, cardFull_);
+    showRollsLeft(news_.told().rollsLeft, news_.told().cardFull);
 }
 
 template <typename Action>
 void BoardWindow::runMove(spoken::Move move, Action action) {
-    const spoken::Board before = shownBoard();
+    // Worded only for an assistive technology that listens: no one else would hear it.
+    if (!QAccessible::isActive()) {
+        action();
+        return;
+    }
+    news_.moveBegins(move);
     action();
-    const std::string news = spoken::news(move, before, shownBoard());
+    const std::string news = news_.moveEnded();
     if (!news.empty()) {
-        news_->tell(QString::fromStdString(news));
+        newsNotice_->tell(QString::fromStdString(news));
     }
-}
-
-spoken::Board BoardWindow::shownBoard() const {
-    spoken::Board board;
-    board.faces = shownFaces_;
-    board.held = shownHeld_;
-    for (Box box : AllBoxes) {
-        board.boxes[box] = boxes_[box]->text().toStdString();
-    }
-    board.bonus = bonus_->text().toStdString();
-    board.total = total_->text().toStdString();
-    board.banner = banner_->isVisibleTo(this);
-    board.rollsLeft = rollsLeft_;
-    board.cardFull = cardFull_;
-    return board;
 }
 
 void BoardWindow::connectControls() {
@@ -208,8 +198,7 @@ void BoardWindow::showRollPointer(RollPointer pointer) {
 }
 
 void BoardWindow::showRollsLeft(int rollsLeft, bool cardFull) {
-    rollsLeft_ = rollsLeft;
-    cardFull_ = cardFull;
+    news_.showRollsLeft(rollsLeft, cardFull);
     rollButton_->describe(QString::fromStdString(spoken::roll(rollsLeft, cardFull)));
     rollButton_->setAccessibleTraits({.role = QAccessible::Button, .unavailable = rollsLeft == 0});
 }
@@ -232,17 +221,18 @@ void BoardWindow::showDie(int die, int pips, TwipsPoint position, bool held) {
         dice_[die]->showPicture(skin_.face(pips), skin_.faceOutline(pips));
     }
     dice_[die]->moveTo(position);
-    shownHeld_[die] = held;
+    news_.showDie(die, pips, position, held);
     dice_[die]->describe(QString::fromStdString(spoken::die(die, pips, held)));
     dice_[die]->setAccessibleTraits(
         {.role = QAccessible::Button, .checkable = true, .checked = held});
 }
 
-void BoardWindow::showBox(Box box, const std::string& text) {
-    if (!text.empty()) {
+void BoardWindow::showBox(Box box, std::optional<int64_t> points) {
+    if (points) {
         useScoreFont();
     }
-    boxes_[box]->setText(QString::fromStdString(text));
+    news_.showBox(box, points);
+    boxes_[box]->showPoints(points);
     describeBox(box);
 }
 
@@ -252,28 +242,30 @@ void BoardWindow::showPointsOnOffer(Box box, std::optional<int> points) {
 }
 
 void BoardWindow::describeBox(Box box) {
-    TextBox* shown = boxes_[box];
-    shown->describe(
-        QString::fromStdString(spoken::box(box, shown->text().toStdString(), pointsOnOffer_[box])));
+    boxes_[box]->describe(
+        QString::fromStdString(spoken::box(box, news_.told().boxes[box], pointsOnOffer_[box])));
 }
 
-void BoardWindow::showBonus(const std::string& text) {
-    if (!text.empty()) {
+void BoardWindow::showBonus(std::optional<int64_t> points) {
+    if (points) {
         useScoreFont();
     }
-    bonus_->setText(QString::fromStdString(text));
-    bonus_->describe(QString::fromStdString(spoken::bonus(text)));
+    news_.showBonus(points);
+    bonus_->showPoints(points);
+    bonus_->describe(QString::fromStdString(spoken::bonus(points)));
 }
 
-void BoardWindow::showTotal(const std::string& text) {
-    if (!text.empty()) {
+void BoardWindow::showTotal(std::optional<int64_t> points) {
+    if (points) {
         useScoreFont();
     }
-    total_->setText(QString::fromStdString(text));
-    total_->describe(QString::fromStdString(spoken::total(text)));
+    news_.showTotal(points);
+    total_->showPoints(points);
+    total_->describe(QString::fromStdString(spoken::total(points)));
 }
 
 void BoardWindow::showBanner(bool shown) {
+    news_.showBanner(shown);
     banner_->setVisible(shown);
     if (shown) {
         // The banner is news: a screen reader tells it without the player going to look.

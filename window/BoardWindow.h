@@ -8,6 +8,7 @@
 #include "game/BoardView.h"
 #include "game/Game.h"
 #include "platform/qt/WindowSystem.h"
+#include "window/BoardNews.h"
 #include "window/Controls.h"
 #include "window/FeltDrag.h"
 #include "window/Skin.h"
@@ -45,10 +46,9 @@ class BoardWindow : public QWidget, private BoardView {
     void connectControls();
     void describeControls();
     void describeBox(Box box);
-    // Runs what the player asked for, then tells a screen reader what it changed.
+    // Runs what the player asked for, then tells a screen reader, if one listens, what it changed.
     template <typename Action>
     void runMove(spoken::Move move, Action action);
-    spoken::Board shownBoard() const;
     void minimise();
     // Lights the button under `at`, or puts every button out over the felt, as a move there would.
     void showHoverAt(QPoint at);
@@ -62,10 +62,10 @@ class BoardWindow : public QWidget, private BoardView {
     void moveFocus(const std::vector<BoardControl*>& controls, int step);
 
     void showDie(int die, int pips, TwipsPoint position, bool held) override;
-    void showBox(Box box, const std::string& text) override;
+    void showBox(Box box, std::optional<int64_t> points) override;
     void showPointsOnOffer(Box box, std::optional<int> points) override;
-    void showBonus(const std::string& text) override;
-    void showTotal(const std::string& text) override;
+    void showBonus(std::optional<int64_t> points) override;
+    void showTotal(std::optional<int64_t> points) override;
     void showBanner(bool shown) override;
     void showRollsLeft(int rollsLeft, bool cardFull) override;
     void showRollPointer(RollPointer pointer) override;
@@ -75,10 +75,8 @@ class BoardWindow : public QWidget, private BoardView {
     PictureControl* banner_ = nullptr;
     std::array<PictureControl*, DieCount> dice_{};
     std::array<int, DieCount> shownFaces_{};  // pips; none shown yet
-    std::array<bool, DieCount> shownHeld_{};
     PerBox<std::optional<int>> pointsOnOffer_{};
-    int rollsLeft_ = 0;
-    bool cardFull_ = false;
+    BoardNews news_;
     PerBox<TextBox*> boxes_{};
     TextBox* bonus_ = nullptr;
     TextBox* total_ = nullptr;
@@ -87,7 +85,7 @@ class BoardWindow : public QWidget, private BoardView {
     HoverButton* quitButton_ = nullptr;
     BoardControl* minimiseSpot_ = nullptr;
     BoardControl* closeSpot_ = nullptr;
-    NewsNotice* news_ = nullptr;
+    NewsNotice* newsNotice_ = nullptr;
     bool scoreFontUsed_ = false;
     bool firstFramePainted_ = false;
     FeltDrag drag_;

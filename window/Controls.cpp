@@ -282,11 +282,12 @@ void HoverButton::paintEvent(QPaintEvent*) {
 TextBox::TextBox(QWidget* parent, TwipsRect rect, bool framed)
     : BoardControl(parent, rect), framed_(framed) {}
 
-void TextBox::setText(const QString& text) {
-    if (text == text_) {
+void TextBox::showPoints(std::optional<int64_t> points) {
+    if (points == points_) {
         return;
     }
-    text_ = text;
+    points_ = points;
+    text_ = points ? QString::number(qint64{*points}) : QString();
     update();
     if (accessibleTraits().maximumValue) {
         QAccessibleValueChangeEvent event(this, accessibleValue(shownValue()));
@@ -295,9 +296,7 @@ void TextBox::setText(const QString& text) {
 }
 
 std::optional<double> TextBox::shownValue() const {
-    bool isNumber = false;
-    const qlonglong value = text_.toLongLong(&isNumber);
-    return isNumber ? std::optional<double>(static_cast<double>(value)) : std::nullopt;
+    return points_ ? std::optional<double>(static_cast<double>(*points_)) : std::nullopt;
 }
 
 void TextBox::paintEvent(QPaintEvent*) {

@@ -115,15 +115,17 @@ class TextBox : public BoardControl {
   public:
     TextBox(QWidget* parent, TwipsRect rect, bool framed);
 
+    // The points it shows in decimal digits; empty for none.
     const QString& text() const { return text_; }
-    // Tells assistive technology of the new value, when the box shows a number.
-    void setText(const QString& text);
+    // Shows `points`, none leaving it blank, and tells assistive technology of the new value.
+    void showPoints(std::optional<int64_t> points);
     std::optional<double> shownValue() const override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    std::optional<int64_t> points_;
     QString text_;
     bool framed_;
 };

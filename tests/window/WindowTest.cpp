@@ -111,6 +111,19 @@ TEST(WindowSystem, TheMinimiseLabelTakesNoClickWhereNothingMinimises) {
     EXPECT_FALSE(board.window.findChild<QWidget*>("closeSpot")->isHidden());
 }
 
+// The news of a move is worded only while an assistive technology listens; the words cost every
+// move its time otherwise.
+TEST_F(Window, NoNewsIsWordedWhileNoAssistiveTechnologyListens) {
+    ASSERT_FALSE(QAccessible::isActive());
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* roll = control<BoardControl>("rollButton");
+    roll->activate();
+    ASSERT_TRUE(roll->accessibleName().endsWith("2 rolls left"));
+    EXPECT_EQ(control("news")->accessibleName().toStdString(), "No news yet");
+}
+
 TEST_F(Window, DiceStartShowingSixPipsCutToTheirOutline) {
     const QImage six(QString::fromLatin1(skin::DieFace(6)));
     for (int die = 0; die < DieCount; ++die) {
@@ -563,7 +576,7 @@ TEST(PlayerLanguage, QuestionsAndWhatIsSpokenFollowTheLocale) {
         EXPECT_EQ(asked.toStdString(), c.question) << c.locale;
         EXPECT_EQ(yes.toStdString(), c.yes) << c.locale;
         EXPECT_EQ(spoken::roll(2, false), c.roll) << c.locale;
-        EXPECT_EQ(spoken::box(Box::SmallStraight, "", 30), c.openBox) << c.locale;
+        EXPECT_EQ(spoken::box(Box::SmallStraight, std::nullopt, 30), c.openBox) << c.locale;
     }
 }
 
@@ -595,9 +608,9 @@ TEST(DarkTheme, TheScorecardKeepsItsDarkInkOnTheWhiteCard) {
     auto drawCard = [] {
         testing::PlayedBoard board;
         BoardWindow& window = board.window;
-        window.findChild<TextBox*>("box3")->setText("12");
-        window.findChild<TextBox*>("bonus")->setText("35");
-        window.findChild<TextBox*>("total")->setText("147");
+        window.findChild<TextBox*>("box3")->showPoints(12);
+        window.findChild<TextBox*>("bonus")->showPoints(35);
+        window.findChild<TextBox*>("total")->showPoints(147);
         return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     };
     const QPalette desktop = QApplication::palette();
