@@ -99,6 +99,7 @@ void BoardWindow::createControls() {
     banner_->hide();
     newsNotice_ = new NewsNotice(this);
     newsNotice_->setObjectName(QStringLiteral("news"));
+    hover_ = new HoverTracking(this, {quitButton_, resetButton_, rollButton_});
 
     tabOrder_.push_back(rollButton_);
     tabOrder_.insert(tabOrder_.end(), dice_.begin(), dice_.end());
@@ -177,19 +178,8 @@ void BoardWindow::connectControls() {
             runMove(spoken::Move::Score, [this, box] { game_->scoreBox(box); });
         });
     }
-    connect(minimiseSpot_, &BoardControl::clicked, this, &BoardWindow::minimise);
+    connect(minimiseSpot_, &BoardControl::clicked, this, [this] { windowSystem_.minimise(this); });
     connect(closeSpot_, &BoardControl::clicked, this, &QWidget::close);
-}
-
-void BoardWindow::minimise() {
-    // The label was clicked, so the window is on the screen, whatever the toolkit believes. The
-    // toolkit reads the window manager's state when it gets to the change, not as it was: when the
-    // window was restored before then, it saw no change and still takes the window for minimised,
-    // and would drop this request as a repeat of that one.
-    if (isMinimized()) {
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-    }
-    showMinimized();
 }
 
 void BoardWindow::showRollPointer(RollPointer pointer) {
@@ -287,33 +277,6 @@ TableSize BoardWindow::tableSize() const {
             layout::TableCorner};
 }
 
-bool BoardWindow::event(QEvent* event) {
-    // While a question was open the board saw no moves, and the toolkit takes a move to where the
-    // pointer went meanwhile for no move at all: show the buttons as the pointer finds them now.
-    if (event->type() == QEvent::WindowUnblocked) {
-        const QPoint at = mapFromGlobal(QCursor::pos());
-        if (rect().contains(at)) {
-            showHoverAt(at);
-        }
-    }
-    return QWidget::event(event);
-}
-
-void BoardWindow::showHoverAt(QPoint at) {
-    QWidget* const under = childAt(at);
-    if (under == nullptr) {
-        putOutButtons();
-    } else if (auto* button = qobject_cast<HoverButton*>(under)) {
-        button->setLit(true);
-    }
-}
-
-void BoardWindow::putOutButtons() {
-    for (HoverButton* button : {quitButton_, resetButton_, rollButton_}) {
-        button->setLit(false);
-    }
-}
-
 void BoardWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     // The board is the bottom layer and the window's background is transparent: its pixels are
@@ -335,7 +298,7 @@ void BoardWindow::mousePressEvent(QMouseEvent* event) {
 
 void BoardWindow::mouseMoveEvent(QMouseEvent* event) {
     // Only the felt puts the buttons out: a move over a die or a box leaves them lit.
-    putOutButtons();
+    hover_->putOutButtons();
     if (event->buttons() == Qt::LeftButton &&
         drag_.move(event->position(), event->globalPosition())) {
         QMetaObject::invokeMethod(this, &BoardWindow::followDrag, Qt::QueuedConnection);

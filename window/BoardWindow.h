@@ -11,6 +11,7 @@
 #include "window/BoardNews.h"
 #include "window/Controls.h"
 #include "window/FeltDrag.h"
+#include "window/HoverTracking.h"
 #include "window/Skin.h"
 #include "window/Spoken.h"
 
@@ -33,7 +34,6 @@ class BoardWindow : public QWidget, private BoardView {
     void play(Game& game);
 
   protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -49,10 +49,6 @@ class BoardWindow : public QWidget, private BoardView {
     // Runs what the player asked for, then tells a screen reader, if one listens, what it changed.
     template <typename Action>
     void runMove(spoken::Move move, Action action);
-    void minimise();
-    // Lights the button under `at`, or puts every button out over the felt, as a move there would.
-    void showHoverAt(QPoint at);
-    void putOutButtons();
     void followDrag();
     // Gives the score boxes their font, once: before the first score is shown, and otherwise just
     // after the first frame, so that the font database is not started before the board is seen.
@@ -86,6 +82,7 @@ class BoardWindow : public QWidget, private BoardView {
     BoardControl* minimiseSpot_ = nullptr;
     BoardControl* closeSpot_ = nullptr;
     NewsNotice* newsNotice_ = nullptr;
+    HoverTracking* hover_ = nullptr;
     bool scoreFontUsed_ = false;
     bool firstFramePainted_ = false;
     FeltDrag drag_;

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLocale>
@@ -23,53 +21,9 @@
 #include "window/BoardWindow.h"
 #include "window/DiceSeed.h"
 #include "window/PlayerLanguage.h"
+#include "window/StartupMessages.h"
 
 namespace {
-
-// While the application object comes up, the platform's messages are held until the outcome is
-// known. A display that cannot be opened ends the program with one plain line instead of a core
-// dump; any other failure shows everything the platform said, and after a good start the held
-// messages follow on standard error as they would have without holding them.
-QStringList heldMessages;
-std::optional<QByteArray> unreachableDisplay;  // the display the platform last failed to reach
-
-void printHeldMessages() {
-    for (const QString& message : std::as_const(heldMessages)) {
-        std::fprintf(stderr, "%s\n", qUtf8Printable(message));
-    }
-    std::fflush(stderr);
-    heldMessages.clear();
-}
-
-void startupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith(QLatin1String("could not connect to display"))) {
-        unreachableDisplay = qgetenv("DISPLAY");
-    } else if (message.startsWith(QLatin1String("Failed to create wl_display"))) {
-        unreachableDisplay = qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
-                                 ? qgetenv("WAYLAND_DISPLAY")
-                                 : QByteArray("wayland-0");
-    }
-    if (type != QtFatalMsg) {
-        heldMessages.append(qFormatLogMessage(type, context, message));
-        return;
-    }
-    if (!unreachableDisplay) {
-        heldMessages.append(qFormatLogMessage(type, context, message));
-        printHeldMessages();
-    } else {
-        const QString line =
-            unreachableDisplay->isEmpty()
-                ? quibbix::translatedEarly(
-                      "Startup", QT_TRANSLATE_NOOP("Startup", "quibbix: cannot open the display"))
-                : quibbix::translatedEarly(
-                      "Startup",
-                      QT_TRANSLATE_NOOP("Startup", "quibbix: cannot open the display %1"))
-                      .arg(QString::fromLocal8Bit(*unreachableDisplay));
-        std::fprintf(stderr, "%s\n", qUtf8Printable(line));
-        std::fflush(stderr);
-    }
-    _exit(EXIT_FAILURE);
-}
 
 // --help and --version end the program at once through the parser's show functions; refused
 // arguments end it with one line. Returns the exit code when the program is to end here.
@@ -127,10 +81,9 @@ int main(int argc, char* argv[]) {
         std::async(std::launch::async | std::launch::deferred, quibbix::loadSkinPictures,
                    std::cref(quibbix::wordedPicturesFor(QLocale())));
 
-    const QtMessageHandler platformMessages = qInstallMessageHandler(startupMessages);
+    const QtMessageHandler platformMessages = quibbix::holdStartupMessages();
     QApplication application(argc, argv);
-    qInstallMessageHandler(platformMessages);
-    printHeldMessages();
+    quibbix::releaseStartupMessages(platformMessages);
     const quibbix::PlayerLanguage language;
     // Taken before the arguments are judged: --help and --version end the process with exit(),
     // which must not tear down Qt's statics while the thread still decodes with them.

@@ -1,6 +1,7 @@
 #include "platform/qt/WindowSystem.h"
 
 #include <QGuiApplication>
+#include <QWidget>
 
 #include "platform/qt/GnomeWindowSystem.h"
 #include "platform/qt/GtkShell.h"
@@ -27,6 +28,17 @@ std::unique_ptr<WindowSystem> protocolOfThisSession() {
 }
 
 }  // namespace
+
+void WindowSystem::minimise(QWidget* window) {
+    // The window is on the screen, whatever the toolkit believes. The toolkit reads the window
+    // manager's state when it gets to the change, not as it was: when the window was restored
+    // before then, it saw no change and still takes the window for minimised, and would drop this
+    // request as a repeat of that one.
+    if (window->isMinimized()) {
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    }
+    window->showMinimized();
+}
 
 std::unique_ptr<WindowSystem> windowSystemOfThisSession() {
     std::unique_ptr<WindowSystem> system = protocolOfThisSession();

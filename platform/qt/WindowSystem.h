@@ -27,6 +27,9 @@ class WindowSystem {
     // Whether a request to minimise a window does anything.
     virtual bool minimises() const = 0;
 
+    // Minimises `window`, which is on the screen: its minimise label was just clicked.
+    void minimise(QWidget* window);
+
     // Hands the move of `window`, dragged by a left press, to the window system where a program may
     // not place its own window, and tells whether it did; elsewhere the program moves it itself.
     virtual bool moveForTheProgram(QWidget* window) = 0;
