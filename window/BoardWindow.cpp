@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
@@ -17,7 +16,9 @@
 #include "game/Scoring.h"
 #include "platform/Twips.h"
 #include "table/DiceTable.h"
+#include "window/BoardAccessibility.h"
 #include "window/Layout.h"
+#include "window/PointerArrival.h"
 #include "window/Spoken.h"
 
 namespace quibbix {
@@ -100,6 +101,10 @@ void BoardWindow::createControls() {
     newsNotice_ = new NewsNotice(this);
     newsNotice_->setObjectName(QStringLiteral("news"));
     hover_ = new HoverTracking(this, {quitButton_, resetButton_, rollButton_});
+    std::vector<QWidget*> scoreTexts(boxes_.begin(), boxes_.end());
+    scoreTexts.push_back(bonus_);
+    scoreTexts.push_back(total_);
+    scoreFont_.setTexts(std::move(scoreTexts));
 
     tabOrder_.push_back(rollButton_);
     tabOrder_.insert(tabOrder_.end(), dice_.begin(), dice_.end());
@@ -193,18 +198,6 @@ void BoardWindow::showRollsLeft(int rollsLeft, bool cardFull) {
     rollButton_->setAccessibleTraits({.role = QAccessible::Button, .unavailable = rollsLeft == 0});
 }
 
-void BoardWindow::useScoreFont() {
-    if (scoreFontUsed_) {
-        return;
-    }
-    scoreFontUsed_ = true;
-    for (TextBox* box : boxes_) {
-        box->setFont(skin_.scoreFont());
-    }
-    bonus_->setFont(skin_.scoreFont());
-    total_->setFont(skin_.scoreFont());
-}
-
 void BoardWindow::showDie(int die, int pips, TwipsPoint position, bool held) {
     if (shownFaces_[die] != pips) {
         shownFaces_[die] = pips;
@@ -219,7 +212,7 @@ void BoardWindow::showDie(int die, int pips, TwipsPoint position, bool held) {
 
 void BoardWindow::showBox(Box box, std::optional<int64_t> points) {
     if (points) {
-        useScoreFont();
+        scoreFont_.give();
     }
     news_.showBox(box, points);
     boxes_[box]->showPoints(points);
@@ -238,7 +231,7 @@ void BoardWindow::describeBox(Box box) {
 
 void BoardWindow::showBonus(std::optional<int64_t> points) {
     if (points) {
-        useScoreFont();
+        scoreFont_.give();
     }
     news_.showBonus(points);
     bonus_->showPoints(points);
@@ -247,7 +240,7 @@ void BoardWindow::showBonus(std::optional<int64_t> points) {
 
 void BoardWindow::showTotal(std::optional<int64_t> points) {
     if (points) {
-        useScoreFont();
+        scoreFont_.give();
     }
     news_.showTotal(points);
     total_->showPoints(points);
@@ -283,10 +276,7 @@ void BoardWindow::paintEvent(QPaintEvent*) {
     // copied, not blended, so the felt repainted under moving dice costs a plain copy.
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     skin_.board().paint(painter, {0, 0});
-    if (!firstFramePainted_) {
-        firstFramePainted_ = true;
-        QTimer::singleShot(0, this, &BoardWindow::useScoreFont);
-    }
+    scoreFont_.boardPainted(this);
 }
 
 void BoardWindow::mousePressEvent(QMouseEvent* event) {

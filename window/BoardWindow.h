@@ -50,9 +50,6 @@ class BoardWindow : public QWidget, private BoardView {
     template <typename Action>
     void runMove(spoken::Move move, Action action);
     void followDrag();
-    // Gives the score boxes their font, once: before the first score is shown, and otherwise just
-    // after the first frame, so that the font database is not started before the board is seen.
-    void useScoreFont();
     // Moves the focus `step` places along `controls`, round the end; from outside them, to the
     // first (forwards) or the last (backwards).
     void moveFocus(const std::vector<BoardControl*>& controls, int step);
@@ -83,8 +80,7 @@ class BoardWindow : public QWidget, private BoardView {
     BoardControl* closeSpot_ = nullptr;
     NewsNotice* newsNotice_ = nullptr;
     HoverTracking* hover_ = nullptr;
-    bool scoreFontUsed_ = false;
-    bool firstFramePainted_ = false;
+    DeferredScoreFont scoreFont_{skin_};
     FeltDrag drag_;
     // The keyboard's way through the board, as it reads: Roll, the dice, the boxes top to bottom,
     // Reset, Quit. The arrow keys move within a group of these.

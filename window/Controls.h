@@ -67,13 +67,6 @@ class BoardControl : public QWidget {
     AccessibleTraits traits_;
 };
 
-// Hands the board a move to where a release left the pointer (see BoardControl::mouseReleaseEvent),
-// to the control there or to the board itself.
-void showPointerAt(QWidget* board, QPoint inBoard);
-
-// The accessibility of the board's controls, given to Qt once before any window shows.
-void installBoardAccessibility();
-
 // A picture in a window of its own, the size of the picture, cut to an outline: a die, the banner.
 class PictureControl : public BoardControl {
     Q_OBJECT

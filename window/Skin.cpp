@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QResource>
+#include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <utility>
 
@@ -161,6 +163,23 @@ const QFont& Skin::scoreFont() const {
         scoreFont_ = loadScoreFont();
     }
     return *scoreFont_;
+}
+
+void DeferredScoreFont::give() {
+    if (given_) {
+        return;
+    }
+    given_ = true;
+    for (QWidget* text : texts_) {
+        text->setFont(skin_.scoreFont());
+    }
+}
+
+void DeferredScoreFont::boardPainted(QObject* board) {
+    if (!boardPainted_) {
+        boardPainted_ = true;
+        QTimer::singleShot(0, board, [this] { give(); });
+    }
 }
 
 }  // namespace quibbix
