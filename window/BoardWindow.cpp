@@ -101,19 +101,26 @@ void BoardWindow::createControls() {
     newsNotice_ = new NewsNotice(this);
     newsNotice_->setObjectName(QStringLiteral("news"));
     hover_ = new HoverTracking(this, {quitButton_, resetButton_, rollButton_});
+    windowMove_ = new WindowMove(this, windowSystem_);
     std::vector<QWidget*> scoreTexts(boxes_.begin(), boxes_.end());
     scoreTexts.push_back(bonus_);
     scoreTexts.push_back(total_);
     scoreFont_.setTexts(std::move(scoreTexts));
 
-    tabOrder_.push_back(rollButton_);
-    tabOrder_.insert(tabOrder_.end(), dice_.begin(), dice_.end());
-    tabOrder_.insert(tabOrder_.end(), boxes_.begin(), boxes_.end());
-    tabOrder_.push_back(resetButton_);
-    tabOrder_.push_back(quitButton_);
-    focusGroups_ = {{rollButton_, resetButton_, quitButton_},
-                    {dice_.begin(), dice_.end()},
-                    {boxes_.begin(), boxes_.end()}};
+    BoardKeys::Controls keys;
+    keys.roll = rollButton_;
+    keys.reset = resetButton_;
+    keys.quit = quitButton_;
+    std::copy(dice_.begin(), dice_.end(), keys.dice.begin());
+    keys.order.push_back(rollButton_);
+    keys.order.insert(keys.order.end(), dice_.begin(), dice_.end());
+    keys.order.insert(keys.order.end(), boxes_.begin(), boxes_.end());
+    keys.order.push_back(resetButton_);
+    keys.order.push_back(quitButton_);
+    keys.groups = {{rollButton_, resetButton_, quitButton_},
+                   {dice_.begin(), dice_.end()},
+                   {boxes_.begin(), boxes_.end()}};
+    keys_ = BoardKeys(std::move(keys));
     // Only the way above leads the focus; the rest are reached by their own keys or not at all.
     for (BoardControl* control :
          {static_cast<BoardControl*>(bonus_), static_cast<BoardControl*>(total_),
@@ -280,32 +287,17 @@ void BoardWindow::paintEvent(QPaintEvent*) {
 }
 
 void BoardWindow::mousePressEvent(QMouseEvent* event) {
-    drag_.press(event->position());
-    if (event->button() == Qt::LeftButton && event->buttons() == Qt::LeftButton) {
-        windowSystem_.moveForTheProgram(this);
-    }
+    windowMove_->press(*event);
 }
 
 void BoardWindow::mouseMoveEvent(QMouseEvent* event) {
     // Only the felt puts the buttons out: a move over a die or a box leaves them lit.
     hover_->putOutButtons();
-    if (event->buttons() == Qt::LeftButton &&
-        drag_.move(event->position(), event->globalPosition())) {
-        QMetaObject::invokeMethod(this, &BoardWindow::followDrag, Qt::QueuedConnection);
-    }
-}
-
-void BoardWindow::followDrag() {
-    if (!drag_.hasMoveToFollow()) {
-        return;
-    }
-    if (const std::optional<QPoint> to = drag_.follow(pos(), windowSystem_.leftButtonDownNow())) {
-        move(*to);
-    }
+    windowMove_->move(*event);
 }
 
 void BoardWindow::mouseReleaseEvent(QMouseEvent* event) {
-    drag_.release();
+    windowMove_->release();
     // A press on the felt released over a control: that control sees the pointer arrive.
     const QPoint at = event->position().toPoint();
     if (childAt(at) != nullptr) {
@@ -313,55 +305,15 @@ void BoardWindow::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-// The keys play as the pointer does: each one runs the click it stands for, rules and questions
-// included. Held keys do not repeat an action.
 void BoardWindow::keyPressEvent(QKeyEvent* event) {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    const int key = event->key();
-    BoardControl* target = nullptr;
-    if (modifiers == Qt::ControlModifier && key == Qt::Key_N) {
-        target = resetButton_;
-    } else if (modifiers == Qt::ControlModifier && key == Qt::Key_Q) {
-        target = quitButton_;
-    } else if (modifiers == Qt::NoModifier && key == Qt::Key_R) {
-        target = rollButton_;
-    } else if (modifiers == Qt::NoModifier && key >= Qt::Key_1 && key < Qt::Key_1 + DieCount) {
-        target = dice_[static_cast<size_t>(key - Qt::Key_1)];
-    } else if (modifiers == Qt::NoModifier &&
-               (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
-        target = qobject_cast<BoardControl*>(focusWidget());
-    } else if (modifiers == Qt::NoModifier && (key == Qt::Key_Left || key == Qt::Key_Up ||
-                                               key == Qt::Key_Right || key == Qt::Key_Down)) {
-        const int step = key == Qt::Key_Left || key == Qt::Key_Up ? -1 : 1;
-        const auto inGroup = [this](const std::vector<BoardControl*>& group) {
-            return std::find(group.begin(), group.end(), focusWidget()) != group.end();
-        };
-        const auto group = std::find_if(focusGroups_.begin(), focusGroups_.end(), inGroup);
-        moveFocus(group == focusGroups_.end() ? tabOrder_ : *group, step);
-        return;
-    } else {
+    if (!keys_.press(*event, focusWidget())) {
         QWidget::keyPressEvent(event);
-        return;
-    }
-    if (target && !event->isAutoRepeat()) {
-        target->activate();
     }
 }
 
 bool BoardWindow::focusNextPrevChild(bool next) {
-    moveFocus(tabOrder_, next ? 1 : -1);
+    keys_.tab(focusWidget(), next ? 1 : -1);
     return true;
-}
-
-void BoardWindow::moveFocus(const std::vector<BoardControl*>& controls, int step) {
-    const auto count = static_cast<int>(controls.size());
-    const auto at = std::find(controls.begin(), controls.end(), focusWidget());
-    int next = step > 0 ? 0 : count - 1;
-    if (at != controls.end()) {
-        next = (static_cast<int>(at - controls.begin()) + step + count) % count;
-    }
-    controls[static_cast<size_t>(next)]->setFocus(step > 0 ? Qt::TabFocusReason
-                                                           : Qt::BacktabFocusReason);
 }
 
 }  // namespace quibbix

@@ -8,12 +8,13 @@
 #include "game/BoardView.h"
 #include "game/Game.h"
 #include "platform/qt/WindowSystem.h"
+#include "window/BoardKeys.h"
 #include "window/BoardNews.h"
 #include "window/Controls.h"
-#include "window/FeltDrag.h"
 #include "window/HoverTracking.h"
 #include "window/Skin.h"
 #include "window/Spoken.h"
+#include "window/WindowMove.h"
 
 namespace quibbix {
 
@@ -49,10 +50,6 @@ class BoardWindow : public QWidget, private BoardView {
     // Runs what the player asked for, then tells a screen reader, if one listens, what it changed.
     template <typename Action>
     void runMove(spoken::Move move, Action action);
-    void followDrag();
-    // Moves the focus `step` places along `controls`, round the end; from outside them, to the
-    // first (forwards) or the last (backwards).
-    void moveFocus(const std::vector<BoardControl*>& controls, int step);
 
     void showDie(int die, int pips, TwipsPoint position, bool held) override;
     void showBox(Box box, std::optional<int64_t> points) override;
@@ -80,12 +77,9 @@ class BoardWindow : public QWidget, private BoardView {
     BoardControl* closeSpot_ = nullptr;
     NewsNotice* newsNotice_ = nullptr;
     HoverTracking* hover_ = nullptr;
+    WindowMove* windowMove_ = nullptr;
     DeferredScoreFont scoreFont_{skin_};
-    FeltDrag drag_;
-    // The keyboard's way through the board, as it reads: Roll, the dice, the boxes top to bottom,
-    // Reset, Quit. The arrow keys move within a group of these.
-    std::vector<BoardControl*> tabOrder_;
-    std::vector<std::vector<BoardControl*>> focusGroups_;
+    BoardKeys keys_;
 
     WindowSystem& windowSystem_;
     Game* game_ = nullptr;
