@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "game/Box.h"
-#include "platform/Twips.h"
+#include "ports/Twips.h"
 
 namespace quibbix {
 

@@ -14,7 +14,7 @@
 
 #include "game/Scorecard.h"
 #include "game/Scoring.h"
-#include "platform/Twips.h"
+#include "ports/Twips.h"
 #include "table/DiceTable.h"
 #include "window/BoardAccessibility.h"
 #include "window/Layout.h"

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "assets/SkinAssets.h"
-#include "platform/Twips.h"
+#include "ports/Twips.h"
 #include "window/BoardAccessibility.h"
 #include "window/PointerArrival.h"
 #include "window/WidgetMask.h"

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "platform/Twips.h"
+#include "ports/Twips.h"
 #include "window/ControlClick.h"
 #include "window/Picture.h"
 

@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "assets/SkinAssets.h"
-#include "platform/Twips.h"
+#include "ports/Twips.h"
 #include "window/Layout.h"
 #include "window/PngReader.h"
 #include "window/RegionFromPicture.h"

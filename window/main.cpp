@@ -12,10 +12,10 @@
 #include <utility>
 
 #include "game/Game.h"
-#include "platform/SeededRandom.h"
 #include "platform/pulse/PulseAudioOutput.h"
 #include "platform/qt/QtServices.h"
 #include "platform/qt/WindowSystem.h"
+#include "ports/SeededRandom.h"
 #include "sound/FileCuePlayer.h"
 #include "window/Arguments.h"
 #include "window/BoardWindow.h"

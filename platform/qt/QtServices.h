@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <QString>
 
-#include "platform/Services.h"
 #include "platform/qt/WindowSystem.h"
+#include "ports/Services.h"
 
 class QWidget;
 

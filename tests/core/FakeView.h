@@ -10,7 +10,7 @@
 
 #include "game/BoardView.h"
 #include "game/Game.h"
-#include "platform/Services.h"
+#include "ports/Services.h"
 
 namespace quibbix::testing {
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "FakeView.h"
-#include "platform/SeededRandom.h"
+#include "ports/SeededRandom.h"
 
 namespace quibbix {
 namespace {

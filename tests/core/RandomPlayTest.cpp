@@ -5,7 +5,7 @@
 #include <string>
 
 #include "FakeView.h"
-#include "platform/SeededRandom.h"
+#include "ports/SeededRandom.h"
 
 namespace quibbix {
 namespace {

@@ -17,8 +17,8 @@
 
 #include "game/Box.h"
 #include "game/Game.h"
-#include "platform/SeededRandom.h"
 #include "platform/qt/WindowSystem.h"
+#include "ports/SeededRandom.h"
 #include "window/BoardWindow.h"
 #include "window/Controls.h"
 

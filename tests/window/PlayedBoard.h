@@ -1,9 +1,9 @@
 #pragma once
 
 #include "game/Game.h"
-#include "platform/SeededRandom.h"
 #include "platform/qt/PlainWindowSystem.h"
 #include "platform/qt/QtServices.h"
+#include "ports/SeededRandom.h"
 #include "tests/core/FakeView.h"
 #include "window/BoardWindow.h"
 

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "assets/SkinAssets.h"
-#include "platform/SeededRandom.h"
+#include "ports/SeededRandom.h"
 #include "tests/core/FakeView.h"
 #include "tests/window/PlayedBoard.h"
 #include "window/BoardWindow.h"

@@ -1,4 +1,4 @@
-#include "platform/SeededRandom.h"
+#include "ports/SeededRandom.h"
 
 #include <bit>
 #include <chrono>

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <random>
 
-#include "platform/Services.h"
+#include "ports/Services.h"
 
 namespace quibbix {
 
