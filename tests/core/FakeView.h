@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "assets/SkinAssets.h"
 #include "game/BoardView.h"
 #include "game/Game.h"
 #include "ports/Services.h"
+#include "ports/Twips.h"
+#include "window/Layout.h"
 
 namespace quibbix::testing {
 
@@ -63,7 +66,10 @@ struct FakeView : BoardView {
 };
 
 // The real board's table.
-inline constexpr TableSize BoardTable{{11835, 8970}, {1050, 1005}, {2985, 85}};
+inline constexpr TableSize BoardTable{
+    {layout::WindowWidth, layout::WindowHeight},
+    {skin::DieFaceWidth * TwipsPerPixel, skin::DieFaceHeight* TwipsPerPixel},
+    layout::TableCorner};
 
 // Hands out the numbers it was given, in order; running out is a test failure.
 struct ScriptedRandom : RandomSource {
