@@ -4,21 +4,14 @@
 
 namespace quibbix {
 
-// A window system asked nothing past the toolkit: a Wayland compositor with no extension of its
-// own that the program knows, or a platform without windows of its own (offscreen). Wayland
-// compositors blend by alpha and tell no program where the pointer's buttons are.
+// A platform without a window system of its own to ask (offscreen): the toolkit's word stands.
 class PlainWindowSystem : public WindowSystem {
   public:
-    explicit PlainWindowSystem(bool wayland) : wayland_(wayland) {}
-
     bool leftButtonDownNow() const override { return true; }
     bool composites() const override { return true; }
     bool minimises() const override { return true; }
-    bool moveForTheProgram(QWidget* window) override;
+    bool moveForTheProgram(QWidget*) override { return false; }
     void keepCentredOver(QWidget*, const QWidget*) override {}
-
-  private:
-    bool wayland_;
 };
 
 }  // namespace quibbix

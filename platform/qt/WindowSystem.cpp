@@ -3,16 +3,15 @@
 #include <QGuiApplication>
 #include <QWidget>
 
-#include "platform/qt/GnomeWindowSystem.h"
-#include "platform/qt/GtkShell.h"
 #include "platform/qt/PlainWindowSystem.h"
 #include "platform/qt/SwayWindowSystem.h"
+#include "platform/qt/WaylandWindowSystem.h"
 #include "platform/qt/X11WindowSystem.h"
 
 namespace quibbix {
 namespace {
 
-// The window system as the protocol the application speaks and the extensions it finds there.
+// The window system as the protocol the application speaks.
 std::unique_ptr<WindowSystem> protocolOfThisSession() {
 #if QT_CONFIG(xcb)
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -20,11 +19,10 @@ std::unique_ptr<WindowSystem> protocolOfThisSession() {
         return std::make_unique<X11WindowSystem>(x11->connection());
     }
 #endif
-    if (GtkShell::bind() != nullptr) {
-        return std::make_unique<GnomeWindowSystem>();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return std::make_unique<WaylandWindowSystem>();
     }
-    return std::make_unique<PlainWindowSystem>(
-        QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
+    return std::make_unique<PlainWindowSystem>();
 }
 
 }  // namespace

@@ -73,7 +73,6 @@ TEST_F(Window, TheGameIsPlayedOnTheTableTheCoreTestsUse) {
 // that does nothing.
 TEST(WindowSystem, TheMinimiseLabelTakesNoClickWhereNothingMinimises) {
     struct NothingMinimises : PlainWindowSystem {
-        NothingMinimises() : PlainWindowSystem(false) {}
         bool minimises() const override { return false; }
     } nothingMinimises;
     const testing::PlayedBoard board(nothingMinimises);

@@ -16,7 +16,7 @@ struct PlayedBoard {
     explicit PlayedBoard(WindowSystem& shownOn) : windowSystem(shownOn) { window.play(game); }
     PlayedBoard() : PlayedBoard(plainWindowSystem) {}
 
-    PlainWindowSystem plainWindowSystem{false};
+    PlainWindowSystem plainWindowSystem;
     WindowSystem& windowSystem;
     SeededRandom random{seedAt(0.0F)};
     CueRecorder cues;

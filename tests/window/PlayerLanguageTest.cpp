@@ -56,7 +56,7 @@ TEST(PlayerLanguage, QuestionsAndWhatIsSpokenFollowTheLocale) {
             asked = messageBox->text();
             yes = messageBox->button(QMessageBox::Yes)->text();
         });
-        PlainWindowSystem offscreen(false);
+        PlainWindowSystem offscreen;
         MessageBoxQuestions questions(nullptr, offscreen);
         questions.ask("Are you sure you want to quit?", "Quibbix!");
         EXPECT_EQ(asked.toStdString(), c.question) << c.locale;

@@ -1,4 +1,4 @@
-#include "platform/qt/GnomeWindowSystem.h"
+#include "platform/qt/WaylandWindowSystem.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -37,8 +37,14 @@ class GnomeDialog : public QObject {
 
 }  // namespace
 
-// The extension is bound anew for each question, on a queue of the question's own.
-void GnomeWindowSystem::keepCentredOver(QWidget* window, const QWidget*) {
+bool WaylandWindowSystem::moveForTheProgram(QWidget* window) {
+    return window->windowHandle() != nullptr && window->windowHandle()->startSystemMove();
+}
+
+// The extension is bound anew for each question, on a queue of the question's own, and only then:
+// bound and let go while the program starts, it leaves the toolkit's Wayland connection hanging at
+// the program's exit now and then.
+void WaylandWindowSystem::keepCentredOver(QWidget* window, const QWidget*) {
     std::unique_ptr<GtkShell> shell = GtkShell::bind();
     if (!shell) {
         return;
