@@ -39,6 +39,9 @@ constexpr const char* DieFace(int pips) {
     };
     return faces[pips - 1];
 }
+// The size of every die face, in pixels of the board.
+inline constexpr int DieFaceWidth = 70;
+inline constexpr int DieFaceHeight = 67;
 inline constexpr const char* Banner = ":/skin/banner.png";
 inline constexpr const char* Roll = ":/skin/roll.png";
 inline constexpr const char* RollHover = ":/skin/roll_hover.png";

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Twips.h"
+#include "ports/Twips.h"
 #include "tests/regions/LookAlikeSkin.h"
 #include "tests/regions/PixelRows.h"
 #include "tests/regions/SlowReferenceRegion.h"

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
-#include <string>
 
 #include "game/Box.h"
-#include "platform/Twips.h"
+#include "ports/Twips.h"
 
 namespace quibbix {
 
@@ -12,8 +12,8 @@ namespace quibbix {
 enum class RollPointer { Arrow, NoEntry };
 
 // What the game shows on the board. The game only ever writes to it, and tells it everything it
-// shows: the state lives in the game, and the texts come ready-made from the game's own
-// formatting. Positions are twips of the board.
+// shows, as numbers and states: the state lives in the game, and the view words and draws it.
+// Positions are twips of the board.
 class BoardView {
   public:
     virtual ~BoardView() = default;
@@ -21,13 +21,15 @@ class BoardView {
     // Die `die` shows `pips` (1..6) with its top-left corner at `position`, in the
     // holder row when `held`.
     virtual void showDie(int die, int pips, TwipsPoint position, bool held) = 0;
-    // An empty text leaves the box blank.
-    virtual void showBox(Box box, const std::string& text) = 0;
+    // The points a box holds; none leaves it blank.
+    virtual void showBox(Box box, std::optional<int64_t> points) = 0;
     // What a click on the box would enter with the dice as they lie: none before the turn's first
     // roll and for a box already filled.
     virtual void showPointsOnOffer(Box box, std::optional<int> points) = 0;
-    virtual void showBonus(const std::string& text) = 0;
-    virtual void showTotal(const std::string& text) = 0;
+    // The upper bonus once earned; none before.
+    virtual void showBonus(std::optional<int64_t> points) = 0;
+    // The card's total; none until the first entry or award of a game.
+    virtual void showTotal(std::optional<int64_t> points) = 0;
     virtual void showBanner(bool shown) = 0;
     // The rolls left in this turn, none once the card is full.
     virtual void showRollsLeft(int rollsLeft, bool cardFull) = 0;

@@ -100,12 +100,12 @@ void Game::scoreBox(Box box) {
 }
 
 bool Game::playerEntersZero(Box box) {
-    view_.showBox(box, Scorecard::textOf(0));
+    view_.showBox(box, 0);
     if (services_.questions.ask(QUIBBIX_TEXT("Question", "Score ZERO points here?"), "Quibbix!!") ==
         Answer::Yes) {
         return true;
     }
-    view_.showBox(box, card_.boxText(box));
+    view_.showBox(box, card_.points(box));
     return false;
 }
 
@@ -143,11 +143,11 @@ void Game::showDice() {
 }
 
 void Game::showCard() {
-    view_.showBonus(card_.bonusText());
+    view_.showBonus(card_.bonus());
     for (Box box : AllBoxes) {
-        view_.showBox(box, card_.boxText(box));
+        view_.showBox(box, card_.points(box));
     }
-    view_.showTotal(card_.totalText());
+    view_.showTotal(card_.total());
     showPointsOnOffer();
     showRollsLeft();
 }

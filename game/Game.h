@@ -5,8 +5,8 @@
 
 #include "game/BoardView.h"
 #include "game/Scorecard.h"
-#include "platform/Services.h"
-#include "sound/ShakeCue.h"
+#include "game/ShakeCue.h"
+#include "ports/Services.h"
 #include "table/DiceTable.h"
 
 namespace quibbix {

@@ -19,30 +19,14 @@ int64_t addClamped(int64_t a, int64_t b) {
     return sum;
 }
 
-std::string text(const std::optional<int64_t>& value) {
-    return value ? Scorecard::textOf(*value) : std::string();
-}
-
 }  // namespace
-
-std::string Scorecard::textOf(int64_t points) {
-    return std::to_string(points);
-}
 
 bool Scorecard::hasOpenBox() const {
     return std::any_of(boxes_.begin(), boxes_.end(), [](const auto& box) { return !box; });
 }
 
-std::string Scorecard::boxText(Box box) const {
-    return text(boxes_[box]);
-}
-
-std::string Scorecard::bonusText() const {
-    return bonus_ ? text(UpperBonus) : std::string();
-}
-
-std::string Scorecard::totalText() const {
-    return text(total_);
+std::optional<int64_t> Scorecard::bonus() const {
+    return bonus_ ? std::optional<int64_t>(UpperBonus) : std::nullopt;
 }
 
 void Scorecard::enter(Box box, int64_t points) {

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 
 #include "game/Box.h"
 
@@ -25,14 +24,12 @@ class Scorecard {
     bool isOpen(Box box) const { return !boxes_[box].has_value(); }
     bool hasOpenBox() const;
 
-    // What each box shows: its value in decimal digits, or nothing while it is open.
-    std::string boxText(Box box) const;
-    std::string bonusText() const;
-    // Empty until the first entry or award of a game.
-    std::string totalText() const;
-
-    // The text a box shows for these points.
-    static std::string textOf(int64_t points);
+    // What a box holds: none while it is open.
+    std::optional<int64_t> points(Box box) const { return boxes_[box]; }
+    // The upper bonus once earned, none before.
+    std::optional<int64_t> bonus() const;
+    // None until the first entry or award of a game.
+    std::optional<int64_t> total() const { return total_; }
 
     // Enters a score in an open box, and brings the bonus (once the upper boxes sum to 63 or more)
     // and the total up to date.

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/Services.h"
+#include "ports/Services.h"
 
 namespace quibbix {
 

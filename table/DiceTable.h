@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 
-#include "platform/Services.h"
-#include "platform/Twips.h"
+#include "ports/Services.h"
+#include "ports/Twips.h"
 
 namespace quibbix {
 

@@ -1,7 +1,5 @@
 #include "window/Controls.h"
 
-#include <QAccessibleWidget>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QMouseEvent>
@@ -11,7 +9,10 @@
 #include <utility>
 
 #include "assets/SkinAssets.h"
-#include "platform/Twips.h"
+#include "ports/Twips.h"
+#include "window/BoardAccessibility.h"
+#include "window/PointerArrival.h"
+#include "window/WidgetMask.h"
 
 namespace quibbix {
 
@@ -23,111 +24,7 @@ QColor colour(skin::Rgb rgb) {
 
 const QColor ScoreInk = colour(skin::ScoreInk);
 
-bool questionOpen() {
-    return QApplication::activeModalWidget() != nullptr;
-}
-
-QVariant accessibleValue(std::optional<double> value) {
-    return value.value_or(std::numeric_limits<double>::quiet_NaN());
-}
-
-// A board control as assistive technology sees it: its role, name and state, and its click as the
-// press action. The action runs after the request has been answered, since it may open a question.
-class AccessibleBoardControl : public QAccessibleWidget, public QAccessibleValueInterface {
-  public:
-    explicit AccessibleBoardControl(BoardControl* control)
-        : QAccessibleWidget(control, control->accessibleTraits().role) {}
-
-    // A control that shows a number offers the value interface all the time, even while it shows
-    // none: a screen reader may take an object's interfaces once and keep them, and a value that
-    // comes and goes with its interface could not announce that it went.
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::ValueInterface) {
-            return control()->accessibleTraits().maximumValue
-                       ? static_cast<QAccessibleValueInterface*>(this)
-                       : nullptr;
-        }
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    // An open box or an empty bonus or total holds no number, which is not 0: it reads as NaN,
-    // since the AT-SPI bridge turns any value into a double and an empty one into 0.
-    QVariant currentValue() const override { return accessibleValue(control()->shownValue()); }
-    // Only the game writes a score.
-    void setCurrentValue(const QVariant&) override {}
-    QVariant maximumValue() const override {
-        return control()->accessibleTraits().maximumValue.value_or(0.0);
-    }
-    QVariant minimumValue() const override { return 0.0; }
-    QVariant minimumStepSize() const override { return 1.0; }
-
-    QAccessible::Role role() const override { return control()->accessibleTraits().role; }
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        const AccessibleTraits& traits = control()->accessibleTraits();
-        state.checkable = traits.checkable;
-        state.checked = traits.checked;
-        state.disabled = state.disabled || traits.unavailable;
-        return state;
-    }
-
-    QStringList actionNames() const override {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (control()->accessibleTraits().pressable) {
-            names.prepend(pressAction());
-        }
-        return names;
-    }
-
-    // While a question is open the board takes no input. The toolkit blocks input events only, and
-    // an action is a call: it is refused here when it comes and again when it comes due, since one
-    // queued before a question opened would run inside the question's event loop. A refused action
-    // is dropped, not kept for later.
-    void doAction(const QString& action) override {
-        if (questionOpen()) {
-            return;
-        }
-        if (action == pressAction() && control()->accessibleTraits().pressable) {
-            QMetaObject::invokeMethod(
-                control(),
-                [control = control()] {
-                    if (!questionOpen()) {
-                        control->activate();
-                    }
-                },
-                Qt::QueuedConnection);
-            return;
-        }
-        QAccessibleWidget::doAction(action);
-    }
-
-  private:
-    BoardControl* control() const { return static_cast<BoardControl*>(widget()); }
-};
-
-QAccessibleInterface* boardAccessibility(const QString&, QObject* object) {
-    if (auto* control = qobject_cast<BoardControl*>(object)) {
-        return new AccessibleBoardControl(control);
-    }
-    if (auto* notice = qobject_cast<NewsNotice*>(object)) {
-        return new QAccessibleWidget(notice, QAccessible::Notification);
-    }
-    if (auto* line = qobject_cast<DividerLine*>(object)) {
-        return new QAccessibleWidget(line, QAccessible::Separator);
-    }
-    return nullptr;
-}
-
 }  // namespace
-
-void installBoardAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(boardAccessibility);
-        return true;
-    }();
-    (void)installed;
-}
 
 BoardControl::BoardControl(QWidget* parent, TwipsRect rect) : QWidget(parent), rect_(rect) {
     setMouseTracking(true);
@@ -219,19 +116,6 @@ void BoardControl::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-// The toolkit takes a release's position for the pointer's and passes over a following move to
-// the same spot as no move at all. When the release was reported where that move went, nothing
-// else would tell the board that the pointer arrived there: a button would stay lit over the felt,
-// or stay dim under the pointer.
-void showPointerAt(QWidget* board, QPoint inBoard) {
-    QWidget* const under = board->childAt(inBoard);
-    QWidget* const target = under != nullptr ? under : board;
-    const QPoint local = target->mapFrom(board, inBoard);
-    QMouseEvent move(QEvent::MouseMove, local, target->mapToGlobal(local), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &move);
-}
-
 void BoardControl::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons() & Qt::LeftButton) {
         click_.moveWithLeftHeld(rect().contains(event->position().toPoint()), event->timestamp());
@@ -244,8 +128,7 @@ void PictureControl::showPicture(const Picture& picture, const QRegion& outline)
     picture_ = picture;
     resizeInTwips(
         {twipsFromPixels(picture.size().width()), twipsFromPixels(picture.size().height())});
-    // Qt reads an empty mask as "no mask"; an outline with no pixels must show nothing at all.
-    setMask(outline.isEmpty() ? QRegion(-1, -1, 1, 1) : outline);
+    setMask(maskShowingOnly(outline));
     update();
 }
 
@@ -282,11 +165,12 @@ void HoverButton::paintEvent(QPaintEvent*) {
 TextBox::TextBox(QWidget* parent, TwipsRect rect, bool framed)
     : BoardControl(parent, rect), framed_(framed) {}
 
-void TextBox::setText(const QString& text) {
-    if (text == text_) {
+void TextBox::showPoints(std::optional<int64_t> points) {
+    if (points == points_) {
         return;
     }
-    text_ = text;
+    points_ = points;
+    text_ = points ? QString::number(qint64{*points}) : QString();
     update();
     if (accessibleTraits().maximumValue) {
         QAccessibleValueChangeEvent event(this, accessibleValue(shownValue()));
@@ -295,9 +179,7 @@ void TextBox::setText(const QString& text) {
 }
 
 std::optional<double> TextBox::shownValue() const {
-    bool isNumber = false;
-    const qlonglong value = text_.toLongLong(&isNumber);
-    return isNumber ? std::optional<double>(static_cast<double>(value)) : std::nullopt;
+    return points_ ? std::optional<double>(static_cast<double>(*points_)) : std::nullopt;
 }
 
 void TextBox::paintEvent(QPaintEvent*) {

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "platform/Twips.h"
+#include "ports/Twips.h"
 #include "window/ControlClick.h"
 #include "window/Picture.h"
 
@@ -67,13 +67,6 @@ class BoardControl : public QWidget {
     AccessibleTraits traits_;
 };
 
-// Hands the board a move to where a release left the pointer (see BoardControl::mouseReleaseEvent),
-// to the control there or to the board itself.
-void showPointerAt(QWidget* board, QPoint inBoard);
-
-// The accessibility of the board's controls, given to Qt once before any window shows.
-void installBoardAccessibility();
-
 // A picture in a window of its own, the size of the picture, cut to an outline: a die, the banner.
 class PictureControl : public BoardControl {
     Q_OBJECT
@@ -115,15 +108,17 @@ class TextBox : public BoardControl {
   public:
     TextBox(QWidget* parent, TwipsRect rect, bool framed);
 
+    // The points it shows in decimal digits; empty for none.
     const QString& text() const { return text_; }
-    // Tells assistive technology of the new value, when the box shows a number.
-    void setText(const QString& text);
+    // Shows `points`, none leaving it blank, and tells assistive technology of the new value.
+    void showPoints(std::optional<int64_t> points);
     std::optional<double> shownValue() const override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    std::optional<int64_t> points_;
     QString text_;
     bool framed_;
 };

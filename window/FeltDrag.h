@@ -4,7 +4,7 @@
 #include <QPointF>
 #include <optional>
 
-#include "platform/Twips.h"
+#include "ports/Twips.h"
 
 namespace quibbix {
 

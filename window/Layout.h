@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/Box.h"
-#include "platform/Twips.h"
+#include "ports/Twips.h"
 
 // Where every control of the board stands when the window is created, in twips.
 namespace quibbix::layout {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/Twips.h"
+#include "ports/Twips.h"
 
 namespace quibbix {
 

@@ -5,11 +5,13 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QResource>
+#include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <utility>
 
 #include "assets/SkinAssets.h"
-#include "platform/Twips.h"
+#include "ports/Twips.h"
 #include "window/Layout.h"
 #include "window/PngReader.h"
 #include "window/RegionFromPicture.h"
@@ -161,6 +163,23 @@ const QFont& Skin::scoreFont() const {
         scoreFont_ = loadScoreFont();
     }
     return *scoreFont_;
+}
+
+void DeferredScoreFont::give() {
+    if (given_) {
+        return;
+    }
+    given_ = true;
+    for (QWidget* text : texts_) {
+        text->setFont(skin_.scoreFont());
+    }
+}
+
+void DeferredScoreFont::boardPainted(QObject* board) {
+    if (!boardPainted_) {
+        boardPainted_ = true;
+        QTimer::singleShot(0, board, [this] { give(); });
+    }
 }
 
 }  // namespace quibbix

@@ -6,8 +6,10 @@
 #include <QImage>
 #include <QLocale>
 #include <QRegion>
+#include <QWidget>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "assets/SkinAssets.h"
 #include "window/Picture.h"
@@ -77,6 +79,26 @@ class Skin {
     QIcon icon_;
     QCursor noEntry_;
     mutable std::optional<QFont> scoreFont_;
+};
+
+// Gives the board's score texts the skin's score font, once: before the first score is shown, and
+// otherwise just after the board's first frame, so that the font database is not started before
+// the board is seen.
+class DeferredScoreFont {
+  public:
+    explicit DeferredScoreFont(const Skin& skin) : skin_(skin) {}
+
+    void setTexts(std::vector<QWidget*> texts) { texts_ = std::move(texts); }
+    // A score is about to be shown.
+    void give();
+    // `board` painted a frame.
+    void boardPainted(QObject* board);
+
+  private:
+    const Skin& skin_;
+    std::vector<QWidget*> texts_;
+    bool given_ = false;
+    bool boardPainted_ = false;
 };
 
 }  // namespace quibbix

@@ -32,12 +32,12 @@ QString nameOf(std::string_view name) {
     return QCoreApplication::translate("Box", std::string(name).c_str());
 }
 
-// A box's or a sum's name with what it shows, or `empty` ("open", "none") when it shows nothing.
-std::string valueOr(std::string_view name, const std::string& text, const char* empty) {
-    if (text.empty()) {
+// A box's or a sum's name with the points it shows, or `empty` ("open", "none") when it shows none.
+std::string valueOr(std::string_view name, std::optional<int64_t> points, const char* empty) {
+    if (!points) {
         return utf8(said(empty).arg(nameOf(name)));
     }
-    return utf8(QStringLiteral("%1, %2").arg(nameOf(name), QString::fromStdString(text)));
+    return utf8(QStringLiteral("%1, %2").arg(nameOf(name)).arg(qint64{*points}));
 }
 
 QString rollsLeftText(int rollsLeft) {
@@ -92,22 +92,22 @@ std::string die(int die, int pips, bool held) {
                     .arg(faceWord(pips)));
 }
 
-std::string box(Box box, const std::string& text, std::optional<int> pointsOnOffer) {
+std::string box(Box box, std::optional<int64_t> points, std::optional<int> pointsOnOffer) {
     const std::string_view name = captionOf(box).name;
-    if (text.empty() && pointsOnOffer) {
+    if (!points && pointsOnOffer) {
         return utf8(said(QT_TRANSLATE_NOOP("Spoken", "%1, open, %2 with these dice"))
                         .arg(nameOf(name))
                         .arg(*pointsOnOffer));
     }
-    return valueOr(name, text, QT_TRANSLATE_NOOP("Spoken", "%1, open"));
+    return valueOr(name, points, QT_TRANSLATE_NOOP("Spoken", "%1, open"));
 }
 
-std::string bonus(const std::string& text) {
-    return valueOr(BonusCaption.name, text, QT_TRANSLATE_NOOP("Spoken", "%1, none"));
+std::string bonus(std::optional<int64_t> points) {
+    return valueOr(BonusCaption.name, points, QT_TRANSLATE_NOOP("Spoken", "%1, none"));
 }
 
-std::string total(const std::string& text) {
-    return valueOr(TotalCaption.name, text, QT_TRANSLATE_NOOP("Spoken", "%1, none"));
+std::string total(std::optional<int64_t> points) {
+    return valueOr(TotalCaption.name, points, QT_TRANSLATE_NOOP("Spoken", "%1, none"));
 }
 
 std::string banner() {
@@ -147,15 +147,15 @@ std::string news(Move move, const Board& before, const Board& after) {
         return sentences(parts);
     }
     for (Box b : AllBoxes) {
-        const std::string& shown = after.boxes[b];
-        if (shown != before.boxes[b] && !shown.empty()) {
+        const std::optional<int64_t> shown = after.boxes[b];
+        if (shown != before.boxes[b] && shown) {
             parts.push_back(box(b, shown));
         }
     }
-    if (after.bonus != before.bonus && !after.bonus.empty()) {
+    if (after.bonus != before.bonus && after.bonus) {
         parts.push_back(bonus(after.bonus));
     }
-    if (after.total != before.total && !after.total.empty()) {
+    if (after.total != before.total && after.total) {
         parts.push_back(total(after.total));
     }
     if (after.cardFull && !before.cardFull) {

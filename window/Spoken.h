@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,18 +19,19 @@ std::string roll(int rollsLeft, bool cardFull);
 std::string die(int die, int pips, bool held);
 // A box by its name, and its score; or "open", with the points a click would enter for the dice on
 // the table when there are any.
-std::string box(Box box, const std::string& text, std::optional<int> pointsOnOffer = std::nullopt);
-std::string bonus(const std::string& text);
-std::string total(const std::string& text);
+std::string box(Box box, std::optional<int64_t> points,
+                std::optional<int> pointsOnOffer = std::nullopt);
+std::string bonus(std::optional<int64_t> points);
+std::string total(std::optional<int64_t> points);
 std::string banner();
 
 // What the board shows, as far as a player follows the game by it.
 struct Board {
     std::array<int, DieCount> faces{};  // pips
     std::array<bool, DieCount> held{};
-    PerBox<std::string> boxes;
-    std::string bonus;
-    std::string total;
+    PerBox<std::optional<int64_t>> boxes{};
+    std::optional<int64_t> bonus;
+    std::optional<int64_t> total;
     bool banner = false;
     int rollsLeft = 0;
     bool cardFull = false;

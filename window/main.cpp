@@ -1,70 +1,29 @@
-#include <unistd.h>
-
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLocale>
 #include <QStringList>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <future>
+#include <memory>
 #include <optional>
 #include <utility>
 
-#include "platform/SeededRandom.h"
+#include "game/Game.h"
 #include "platform/pulse/PulseAudioOutput.h"
 #include "platform/qt/QtServices.h"
+#include "platform/qt/WindowSystem.h"
+#include "ports/SeededRandom.h"
 #include "sound/FileCuePlayer.h"
 #include "window/Arguments.h"
 #include "window/BoardWindow.h"
+#include "window/DiceSeed.h"
 #include "window/PlayerLanguage.h"
+#include "window/StartupMessages.h"
 
 namespace {
-
-// While the application object comes up, the platform's messages are held until the outcome is
-// known. A display that cannot be opened ends the program with one plain line instead of a core
-// dump; any other failure shows everything the platform said, and after a good start the held
-// messages follow on standard error as they would have without holding them.
-QStringList heldMessages;
-std::optional<QByteArray> unreachableDisplay;  // the display the platform last failed to reach
-
-void printHeldMessages() {
-    for (const QString& message : std::as_const(heldMessages)) {
-        std::fprintf(stderr, "%s\n", qUtf8Printable(message));
-    }
-    std::fflush(stderr);
-    heldMessages.clear();
-}
-
-void startupMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message.startsWith(QLatin1String("could not connect to display"))) {
-        unreachableDisplay = qgetenv("DISPLAY");
-    } else if (message.startsWith(QLatin1String("Failed to create wl_display"))) {
-        unreachableDisplay = qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
-                                 ? qgetenv("WAYLAND_DISPLAY")
-                                 : QByteArray("wayland-0");
-    }
-    if (type != QtFatalMsg) {
-        heldMessages.append(qFormatLogMessage(type, context, message));
-        return;
-    }
-    if (!unreachableDisplay) {
-        heldMessages.append(qFormatLogMessage(type, context, message));
-        printHeldMessages();
-    } else {
-        const QString line =
-            unreachableDisplay->isEmpty()
-                ? quibbix::translatedEarly(
-                      "Startup", QT_TRANSLATE_NOOP("Startup", "quibbix: cannot open the display"))
-                : quibbix::translatedEarly(
-                      "Startup",
-                      QT_TRANSLATE_NOOP("Startup", "quibbix: cannot open the display %1"))
-                      .arg(QString::fromLocal8Bit(*unreachableDisplay));
-        std::fprintf(stderr, "%s\n", qUtf8Printable(line));
-        std::fflush(stderr);
-    }
-    _exit(EXIT_FAILURE);
-}
 
 // --help and --version end the program at once through the parser's show functions; refused
 // arguments end it with one line. Returns the exit code when the program is to end here.
@@ -102,6 +61,18 @@ int main(int argc, char* argv[]) {
         }
     }
 
+    // A test or a replay gives the dice their seed, so that the same moves roll the same dice.
+    std::optional<uint32_t> diceSeed;
+    if (const char* given = std::getenv(quibbix::DiceSeedVariable); given && *given) {
+        diceSeed = quibbix::diceSeedFrom(given);
+        if (!diceSeed) {
+            std::fprintf(stderr,
+                         "quibbix: %s must be a whole number from 0 to 4294967295, not '%s'\n",
+                         quibbix::DiceSeedVariable, given);
+            return quibbix::BadArguments;
+        }
+    }
+
     // The board alone takes longer to decode than anything else before the window shows; it and the
     // other pictures are decoded on a thread of their own while the application connects to the
     // display (or, should no thread be had, when the window asks for them).
@@ -110,10 +81,9 @@ int main(int argc, char* argv[]) {
         std::async(std::launch::async | std::launch::deferred, quibbix::loadSkinPictures,
                    std::cref(quibbix::wordedPicturesFor(QLocale())));
 
-    const QtMessageHandler platformMessages = qInstallMessageHandler(startupMessages);
+    const QtMessageHandler platformMessages = quibbix::holdStartupMessages();
     QApplication application(argc, argv);
-    qInstallMessageHandler(platformMessages);
-    printHeldMessages();
+    quibbix::releaseStartupMessages(platformMessages);
     const quibbix::PlayerLanguage language;
     // Taken before the arguments are judged: --help and --version end the process with exit(),
     // which must not tear down Qt's statics while the thread still decodes with them.
@@ -124,13 +94,21 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QUIBBIX_DESKTOP_ID);
 
     // The program: the sound server's output, the cues played on it once the frame they go with
-    // is painted, the dice seeded from the time of day, and the window that shows the game.
+    // is painted, the dice seeded from the time of day (or as given), the window system the board
+    // shows on, the window that shows the game, the questions asked over it, and the game.
     quibbix::PulseAudioOutput audio("Quibbix");
     quibbix::AfterFrameAudioOutput audioAfterFrame(audio);
     const quibbix::ApplicationDirectory directory;
     quibbix::FileCuePlayer sounds(directory, audioAfterFrame);
-    quibbix::SeededRandom random(quibbix::secondsSinceMidnight());
-    quibbix::BoardWindow window(std::move(decoded), random, sounds);
+    quibbix::SeededRandom random(
+        diceSeed.value_or(quibbix::seedAt(quibbix::secondsSinceMidnight())));
+    const std::unique_ptr<quibbix::WindowSystem> windowSystem =
+        quibbix::windowSystemOfThisSession();
+    quibbix::BoardWindow window(std::move(decoded), *windowSystem);
+    quibbix::MessageBoxQuestions questions(&window, *windowSystem);
+    quibbix::Game game(window.view(), window.tableSize(),
+                       quibbix::Services{random, questions, sounds});
+    window.play(game);
     window.show();
     return application.exec();
 }

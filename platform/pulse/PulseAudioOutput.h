@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Services.h"
 #include "platform/pulse/WavFile.h"
+#include "ports/Services.h"
 
 namespace quibbix {
 

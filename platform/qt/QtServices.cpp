@@ -11,8 +11,6 @@
 #include <string>
 #include <utility>
 
-#include "platform/qt/WindowSystem.h"
-
 namespace quibbix {
 namespace {
 
@@ -87,7 +85,8 @@ class FreshKeysOnly : public QObject {
 // can neither see nor reach.
 class QuestionInFront : public QObject {
   public:
-    explicit QuestionInFront(QWidget* question) : question_(question) {
+    QuestionInFront(QWidget* question, WindowSystem& windowSystem)
+        : question_(question), windowSystem_(windowSystem) {
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &QuestionInFront::focusMoved);
     }
 
@@ -98,10 +97,11 @@ class QuestionInFront : public QObject {
             QGuiApplication::modalWindow() != question || !question_->isVisible()) {
             return;
         }
-        bringToFront(question_);
+        windowSystem_.bringToFront(question_);
     }
 
     QWidget* question_;
+    WindowSystem& windowSystem_;
 };
 
 }  // namespace
@@ -114,7 +114,7 @@ Answer MessageBoxQuestions::ask(std::string_view message, std::string_view title
     box.setDefaultButton(QMessageBox::Yes);
     box.setWindowModality(Qt::ApplicationModal);
     const FreshKeysOnly freshKeysOnly(&box);
-    const QuestionInFront inFront(&box);
+    const QuestionInFront inFront(&box, windowSystem_);
     if (parent_ != nullptr) {
         keepCentredOver(&box, parent_);
     }

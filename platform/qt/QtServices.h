@@ -4,20 +4,28 @@
 #include <QPointer>
 #include <QString>
 
-#include "platform/Services.h"
+#include "platform/qt/WindowSystem.h"
+#include "ports/Services.h"
 
 class QWidget;
 
 // The runtime services of the game core, provided with Qt.
 namespace quibbix {
 
+// Each question a message box over `parent`, placed over it where the window system needs telling.
 class MessageBoxQuestions : public QuestionBox {
   public:
-    explicit MessageBoxQuestions(QWidget* parent) : parent_(parent) {}
+    MessageBoxQuestions(QWidget* parent, WindowSystem& windowSystem)
+        : parent_(parent), windowSystem_(windowSystem) {}
     Answer ask(std::string_view message, std::string_view title) override;
 
   private:
+    void keepCentredOver(QWidget* window, const QWidget* over) {
+        windowSystem_.keepCentredOver(window, over);
+    }
+
     QPointer<QWidget> parent_;
+    WindowSystem& windowSystem_;
 };
 
 class ApplicationDirectory : public ProgramDirectory {

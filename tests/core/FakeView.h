@@ -8,13 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "assets/SkinAssets.h"
 #include "game/BoardView.h"
 #include "game/Game.h"
-#include "platform/Services.h"
+#include "ports/Services.h"
+#include "ports/Twips.h"
+#include "window/Layout.h"
 
 namespace quibbix::testing {
 
-// What the board shows, as plain fields, sized like the real board.
+// What the board shows, as plain fields, sized like the real board; the card's numbers in decimal
+// digits, empty for none.
 struct FakeView : BoardView {
     struct ShownDie {
         int32_t left = 0;
@@ -37,12 +41,15 @@ struct FakeView : BoardView {
     void showDie(int die, int pips, TwipsPoint position, bool held) override {
         dice.at(static_cast<size_t>(die)) = {position.left, position.top, pips, held};
     }
-    void showBox(Box box, const std::string& text) override { boxes[box] = text; }
+    static std::string digits(std::optional<int64_t> points) {
+        return points ? std::to_string(*points) : std::string();
+    }
+    void showBox(Box box, std::optional<int64_t> points) override { boxes[box] = digits(points); }
     void showPointsOnOffer(Box box, std::optional<int> points) override {
         pointsOnOffer[box] = points;
     }
-    void showBonus(const std::string& text) override { bonus = text; }
-    void showTotal(const std::string& text) override { total = text; }
+    void showBonus(std::optional<int64_t> points) override { bonus = digits(points); }
+    void showTotal(std::optional<int64_t> points) override { total = digits(points); }
     void showBanner(bool shown) override { bannerVisible = shown; }
     void showRollsLeft(int left, bool full) override {
         rollsLeft = left;
@@ -59,7 +66,10 @@ struct FakeView : BoardView {
 };
 
 // The real board's table.
-inline constexpr TableSize BoardTable{{11835, 8970}, {1050, 1005}, {2985, 85}};
+inline constexpr TableSize BoardTable{
+    {layout::WindowWidth, layout::WindowHeight},
+    {skin::DieFaceWidth * TwipsPerPixel, skin::DieFaceHeight* TwipsPerPixel},
+    layout::TableCorner};
 
 // Hands out the numbers it was given, in order; running out is a test failure.
 struct ScriptedRandom : RandomSource {

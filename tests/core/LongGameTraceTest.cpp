@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "FakeView.h"
-#include "platform/SeededRandom.h"
+#include "ports/SeededRandom.h"
 
 namespace quibbix {
 namespace {
@@ -105,7 +105,7 @@ class LongGameTrace : public ::testing::Test {
     std::mt19937 choices{PlayerSeed};
     Observer observer;
     testing::FakeView view;
-    SeededRandom random{GameSeed};
+    SeededRandom random{seedAt(GameSeed)};
     ObservingQuestions questions{observer, choices};
     ObservingCues cues{observer};
     Game game{view, testing::BoardTable, Services{random, questions, cues}};

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "FakeView.h"
-#include "platform/SeededRandom.h"
+#include "ports/SeededRandom.h"
 
 namespace quibbix {
 namespace {
@@ -32,7 +32,7 @@ int64_t valueOf(const std::string& text) {
 class RandomPlay : public ::testing::Test {
   protected:
     FakeView view;
-    SeededRandom random{12345.5f};
+    SeededRandom random{seedAt(12345.5f)};
     RandomPlayer player;
     NoSound sounds;
     Game game{view, testing::BoardTable, Services{random, player, sounds}};

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "FakeView.h"
+#include "window/BoardNews.h"
 #include "window/Spoken.h"
 
 namespace quibbix {
@@ -37,41 +40,43 @@ TEST(Spoken, DiceAreNumberedLikeTheirKeysWithFaceAndPlace) {
 TEST(Spoken, BoxesTellTheirCaptionAndScoreOrOpen) {
     struct Case {
         Box box;
-        const char* text;
+        std::optional<int64_t> points;
         const char* said;
     };
     const Case cases[] = {
-        {Box::Ones, "", "Ones, open"},
-        {Box::Threes, "9", "Threes, 9"},
-        {Box::Sixes, "0", "Sixes, 0"},
-        {Box::ThreeOfAKind, "", "Three of a kind, open"},
-        {Box::FullHouse, "25", "Full house, 25"},
-        {Box::Chance, "", "Chance, open"},
-        {Box::FiveOfAKind, "150", "Quibbix!!, 150"},
+        {Box::Ones, std::nullopt, "Ones, open"},
+        {Box::Threes, 9, "Threes, 9"},
+        {Box::Sixes, 0, "Sixes, 0"},
+        {Box::ThreeOfAKind, std::nullopt, "Three of a kind, open"},
+        {Box::FullHouse, 25, "Full house, 25"},
+        {Box::Chance, std::nullopt, "Chance, open"},
+        {Box::FiveOfAKind, 150, "Quibbix!!, 150"},
+        {Box::FiveOfAKind, INT64_MAX, "Quibbix!!, 9223372036854775807"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(spoken::box(c.box, c.text), c.said);
+        EXPECT_EQ(spoken::box(c.box, c.points), c.said);
     }
-    EXPECT_EQ(spoken::bonus(""), "Bonus, none");
-    EXPECT_EQ(spoken::bonus("35"), "Bonus, 35");
-    EXPECT_EQ(spoken::total(""), "Total, none");
-    EXPECT_EQ(spoken::total("0"), "Total, 0");
+    EXPECT_EQ(spoken::bonus(std::nullopt), "Bonus, none");
+    EXPECT_EQ(spoken::bonus(35), "Bonus, 35");
+    EXPECT_EQ(spoken::total(std::nullopt), "Total, none");
+    EXPECT_EQ(spoken::total(0), "Total, 0");
 }
 
 TEST(Spoken, AnOpenBoxTellsWhatItWouldScoreWithTheDiceOnTheTable) {
-    EXPECT_EQ(spoken::box(Box::FullHouse, "", 25), "Full house, open, 25 with these dice");
-    EXPECT_EQ(spoken::box(Box::FiveOfAKind, "", 0), "Quibbix!!, open, 0 with these dice");
-    EXPECT_EQ(spoken::box(Box::FullHouse, "", std::nullopt), "Full house, open");
-    EXPECT_EQ(spoken::box(Box::FullHouse, "25", std::nullopt), "Full house, 25");
+    EXPECT_EQ(spoken::box(Box::FullHouse, std::nullopt, 25),
+              "Full house, open, 25 with these dice");
+    EXPECT_EQ(spoken::box(Box::FiveOfAKind, std::nullopt, 0), "Quibbix!!, open, 0 with these dice");
+    EXPECT_EQ(spoken::box(Box::FullHouse, std::nullopt, std::nullopt), "Full house, open");
+    EXPECT_EQ(spoken::box(Box::FullHouse, 25, std::nullopt), "Full house, 25");
 }
 
 // A board in the middle of a game: 3 4 5 6 6 after the first roll, Chance and Sixes filled.
 spoken::Board midGame() {
     spoken::Board board;
     board.faces = {3, 4, 5, 6, 6};
-    board.boxes[Box::Sixes] = "18"s;
-    board.boxes[Box::Chance] = "20"s;
-    board.total = "38"s;
+    board.boxes[Box::Sixes] = 18;
+    board.boxes[Box::Chance] = 20;
+    board.total = 38;
     board.rollsLeft = 2;
     return board;
 }
@@ -100,8 +105,8 @@ TEST(Spoken, EachMoveTellsWhatItChanged) {
          [](spoken::Board& b) {
              b.faces = {6, 6, 6, 6, 6};
              b.banner = true;
-             b.boxes[Box::FiveOfAKind] = "50"s;
-             b.total = "88"s;
+             b.boxes[Box::FiveOfAKind] = 50;
+             b.total = 88;
              b.rollsLeft = 3;
          },
          "Rolled six, six, six, six, six. Quibbix!! Five of a kind scored. Quibbix!!, 50. "
@@ -110,23 +115,23 @@ TEST(Spoken, EachMoveTellsWhatItChanged) {
         {"a hold refused", Move::Hold, [](spoken::Board&) {}, ""},
         {"a score", Move::Score,
          [](spoken::Board& b) {
-             b.boxes[Box::LargeStraight] = "40"s;
-             b.total = "78"s;
+             b.boxes[Box::LargeStraight] = 40;
+             b.total = 78;
              b.rollsLeft = 3;
          },
          "Large straight, 40. Total, 78."},
         {"a score with the bonus", Move::Score,
          [](spoken::Board& b) {
-             b.boxes[Box::Fives] = "45"s;
-             b.bonus = "35"s;
-             b.total = "118"s;
+             b.boxes[Box::Fives] = 45;
+             b.bonus = 35;
+             b.total = 118;
          },
          "Fives, 45. Bonus, 35. Total, 118."},
         {"a zero that leaves the total", Move::Score,
-         [](spoken::Board& b) { b.boxes[Box::Ones] = "0"s; }, "Ones, 0."},
+         [](spoken::Board& b) { b.boxes[Box::Ones] = 0; }, "Ones, 0."},
         {"the last score", Move::Score,
          [](spoken::Board& b) {
-             b.boxes[Box::FourOfAKind] = "0"s;
+             b.boxes[Box::FourOfAKind] = 0;
              b.cardFull = true;
              b.rollsLeft = 0;
          },
@@ -151,6 +156,37 @@ TEST(Spoken, EachMoveTellsWhatItChanged) {
     spoken::Board held = midGame();
     held.held[1] = true;
     EXPECT_EQ(spoken::news(Move::Hold, held, midGame()), "Die 2, four, on the table.");
+}
+
+// The news is worded from what the game told the board, not from what any widget shows: a game
+// told to BoardNews alone.
+TEST(BoardNews, EachMoveIsWordedFromWhatTheGameToldTheBoard) {
+    using spoken::Move;
+    BoardNews news;
+    testing::ScriptedRandom random;
+    testing::ScriptedQuestions questions;
+    testing::CueRecorder cues;
+    Game game(news, testing::BoardTable, Services{random, questions, cues});
+    game.start();
+    const auto move = [&news](Move kind, const std::function<void()>& action) {
+        news.moveBegins(kind);
+        action();
+        return news.moveEnded();
+    };
+    for (int die = 0; die < DieCount; ++die) {
+        random.add({testing::leftR(testing::sideBySide(die).left),
+                    testing::firstTopR(testing::sideBySide(die).top)});
+    }
+    for (const int pips : {3, 4, 5, 6, 6}) {
+        random.add({testing::pipsR(pips)});
+    }
+    EXPECT_EQ(move(Move::Roll, [&game] { game.roll(); }),
+              "Rolled three, four, five, six, six. 2 rolls left.");
+    EXPECT_EQ(move(Move::Hold, [&game] { game.toggleDie(4); }), "Die 5, six, held.");
+    EXPECT_EQ(move(Move::Score, [&game] { game.scoreBox(Box::Chance); }), "Chance, 24. Total, 24.");
+    questions.answers = {Answer::Yes};
+    EXPECT_EQ(move(Move::Reset, [&game] { game.reset(); }), "New game, the card is clear.");
+    EXPECT_EQ(move(Move::Score, [&game] { game.scoreBox(Box::Ones); }), "");
 }
 
 }  // namespace

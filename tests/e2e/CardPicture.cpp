@@ -1,19 +1,24 @@
 // The scorecard painted by the game's own window, for the end-to-end tests to read the numbers on a
 // screenshot exactly: the window is built as the game builds it, its fifteen score places are given
-// the texts on the command line, and its picture is saved. Run on the same X server as the game, it
-// paints with the same fonts and settings, so a place on the screen equals its place here pixel for
-// pixel exactly when both show the same text.
-// Usage: quibbix_card_picture OUT.png ONES TWOS ... CHANCE FIVE-OF-A-KIND BONUS TOTAL
-// (fifteen texts, "-" for a blank place), or quibbix_card_picture --captions for the names of the
-// fifteen places as the game speaks them, a line each.
+// the points on the command line, and its picture is saved. Run on the same X server as the game,
+// it paints with the same fonts and settings, so a place on the screen equals its place here pixel
+// for pixel exactly when both show the same text. Usage: quibbix_card_picture OUT.png ONES TWOS ...
+// CHANCE FIVE-OF-A-KIND BONUS TOTAL (fifteen numbers, "-" for a blank place), or
+// quibbix_card_picture --captions for the names of the fifteen places as the game speaks them, a
+// line each.
 #include <QApplication>
 #include <QPixmap>
+#include <cstdint>
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "game/Box.h"
-#include "platform/SeededRandom.h"
+#include "game/Game.h"
+#include "platform/qt/WindowSystem.h"
+#include "ports/SeededRandom.h"
 #include "window/BoardWindow.h"
 #include "window/Controls.h"
 
@@ -30,7 +35,7 @@ int main(int argc, char** argv) {
     const QStringList arguments = QApplication::arguments();
     constexpr int Places = quibbix::BoxCount + 2;
     if (arguments.size() != 2 + Places) {
-        std::fprintf(stderr, "usage: quibbix_card_picture OUT.png and %d texts (- for blank)\n",
+        std::fprintf(stderr, "usage: quibbix_card_picture OUT.png and %d numbers (- for blank)\n",
                      Places);
         return 2;
     }
@@ -44,8 +49,18 @@ int main(int argc, char** argv) {
     struct Silence : quibbix::CuePlayer {
         void play(quibbix::Cue) override {}
     } silence;
-    quibbix::SeededRandom random(0.0F);
-    quibbix::BoardWindow window(quibbix::loadSkinPictures(), random, silence);
+    struct NoQuestions : quibbix::QuestionBox {
+        quibbix::Answer ask(std::string_view, std::string_view) override {
+            return quibbix::Answer::No;
+        }
+    } noQuestions;
+    quibbix::SeededRandom random(0);
+    const std::unique_ptr<quibbix::WindowSystem> windowSystem =
+        quibbix::windowSystemOfThisSession();
+    quibbix::BoardWindow window(quibbix::loadSkinPictures(), *windowSystem);
+    quibbix::Game game(window.view(), window.tableSize(),
+                       quibbix::Services{random, noQuestions, silence});
+    window.play(game);
     // As in the game, the score font arrives just after the board's first frame.
     window.grab();
     QCoreApplication::processEvents();
@@ -56,7 +71,13 @@ int main(int argc, char** argv) {
             return 1;
         }
         const QString& shown = arguments[2 + place];
-        text->setText(shown == QLatin1String("-") ? QString() : shown);
+        bool isNumber = false;
+        const qint64 points = shown.toLongLong(&isNumber);
+        if (shown != QLatin1String("-") && !isNumber) {
+            std::fprintf(stderr, "%s is no number of points\n", qPrintable(shown));
+            return 2;
+        }
+        text->showPoints(isNumber ? std::optional<int64_t>(points) : std::nullopt);
     }
     if (!window.grab().save(arguments[1])) {
         std::fprintf(stderr, "could not write %s\n", qPrintable(arguments[1]));

@@ -194,8 +194,12 @@ class Monkey:
     def start(self):
         self.starts += 1
         log = open(self.log_name % self.starts, "w")
+        # The dice are seeded from the monkey's seed, so that a seed replays the same game; each
+        # start of a run rolls a game of its own.
+        dice_seed = (self.seed + self.starts - 1) % 2**32
         self.app = subprocess.Popen([self.binary], stdout=log, stderr=subprocess.STDOUT,
-                                    stdin=subprocess.DEVNULL)
+                                    stdin=subprocess.DEVNULL,
+                                    env=dict(os.environ, QUIBBIX_DICE_SEED=str(dice_seed)))
         self.started_at = time.monotonic()
         self.rss_base = None
         deadline = time.monotonic() + 30

@@ -1,6 +1,7 @@
 # A seeded random player on the real program (monkey.py): every action a player could take on the
 # board, its questions and the window, with the invariants read from outside after each.
-# Usage: bash monkey.sh PATH/TO/quibbix [ACTIONS]          one run; MONKEY_SEED=N replays seed N
+# Usage: bash monkey.sh PATH/TO/quibbix [ACTIONS]          one run; MONKEY_SEED=N replays seed N,
+#                                                          the same actions on the same dice
 #        bash monkey.sh PATH/TO/quibbix --replay FILE      each "SEED ACTIONS" line of FILE in turn
 #        bash monkey.sh PATH/TO/quibbix --seeds N [ACTIONS]  N new seeds in a row
 # ACTIONS defaults to 300; every seed is printed, and the first finding ends the runs.

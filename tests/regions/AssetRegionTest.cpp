@@ -5,7 +5,7 @@
 #include <QRegion>
 #include <QRegularExpression>
 
-#include "platform/Twips.h"
+#include "ports/Twips.h"
 #include "tests/regions/PixelRows.h"
 #include "tests/regions/SlowReferenceRegion.h"
 #include "window/RegionFromPicture.h"

@@ -1,6 +1,6 @@
 #include "tests/regions/SlowReferenceRegion.h"
 
-#include "platform/Twips.h"
+#include "ports/Twips.h"
 #include "window/RegionFromPicture.h"
 
 namespace quibbix {

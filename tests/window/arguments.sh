@@ -69,6 +69,18 @@ locale=(DISPLAY=:7319)
 expect "a display that is not there" 1 "" "quibbix: cannot open the display :7319"
 locale=(DISPLAY=:7319 LANG=de_DE.UTF-8)
 expect "a display that is not there, in German" 1 "" "quibbix: die Anzeige :7319 kann nicht geöffnet werden"
+# The dice's seed from the environment: a bad one is refused before any display is opened; a good
+# one, or none, goes on to open it.
+for seed in abc -1 +5 12x 4294967296 " 7" 1.5; do
+    locale=(QUIBBIX_DICE_SEED="$seed")
+    literal=$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$seed")
+    expect "the dice seed '$seed'" 2 "" \
+        "quibbix: QUIBBIX_DICE_SEED must be a whole number from 0 to 4294967295, not '$literal'"
+done
+for seed in 0 4294967295 ""; do
+    locale=(QUIBBIX_DICE_SEED="$seed")
+    expect "the dice seed '$seed', then no display" 1 "" "quibbix: cannot open the display"
+done
 locale=(LANGUAGE=de)
 expect "--help in German" 0 "Aufruf: [^$nl]*quibbix \[Optionen\]${nl}Ein Würfelspiel: .*$nl  -h, --help +Zeigt [^$nl]+$nl.*" "" --help
 locale=()

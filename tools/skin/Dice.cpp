@@ -106,7 +106,7 @@ void paintDie(QPainter& painter, const QRectF& box, int pips, const DieLook& loo
 }
 
 QImage makeDieFace(int pips, int scale) {
-    const QSize size(70, 67);
+    const QSize size(skin::DieFaceWidth, skin::DieFaceHeight);
     const QRectF box(0, 0, size.width(), size.height());
     const DieLook look = redDie();
     // The rim's darkest red lies behind, so the antialiased outline blends into the die itself.

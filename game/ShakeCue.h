@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Services.h"
+#include "ports/Services.h"
 
 namespace quibbix {
 

@@ -1,4 +1,4 @@
-#include "platform/SeededRandom.h"
+#include "ports/SeededRandom.h"
 
 #include <bit>
 #include <chrono>
@@ -6,8 +6,12 @@
 
 namespace quibbix {
 
-SeededRandom::SeededRandom(float secondsSinceMidnight)
-    : engine_(std::bit_cast<uint32_t>(secondsSinceMidnight)) {}
+SeededRandom::SeededRandom(uint32_t seed) : engine_(seed) {}
+
+// Every bit of the time counts, the fraction of the second included.
+uint32_t seedAt(float secondsSinceMidnight) {
+    return std::bit_cast<uint32_t>(secondsSinceMidnight);
+}
 
 double SeededRandom::nextUniform() {
     // 53 random bits scaled into [0, 1); generate_canonical may round up to exactly 1.

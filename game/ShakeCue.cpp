@@ -1,4 +1,4 @@
-#include "sound/ShakeCue.h"
+#include "game/ShakeCue.h"
 
 namespace quibbix {
 

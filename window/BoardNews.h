@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "game/BoardView.h"
+#include "window/Spoken.h"
+
+namespace quibbix {
+
+// What the board was told, as a player follows the game by it, and the news of each of the
+// player's moves for a screen reader, worded from that: what the move changed in it.
+class BoardNews : public BoardView {
+  public:
+    const spoken::Board& told() const { return told_; }
+
+    // The player asked for `move`: its news is what changes from now until moveEnded().
+    void moveBegins(spoken::Move move);
+    // The news of the move begun last, as sentences; empty when it changed nothing worth telling.
+    std::string moveEnded() const;
+
+    void showDie(int die, int pips, TwipsPoint position, bool held) override;
+    void showBox(Box box, std::optional<int64_t> points) override { told_.boxes[box] = points; }
+    void showPointsOnOffer(Box, std::optional<int>) override {}
+    void showBonus(std::optional<int64_t> points) override { told_.bonus = points; }
+    void showTotal(std::optional<int64_t> points) override { told_.total = points; }
+    void showBanner(bool shown) override { told_.banner = shown; }
+    void showRollsLeft(int rollsLeft, bool cardFull) override;
+    void showRollPointer(RollPointer) override {}
+    void repaintNow() override {}
+
+  private:
+    spoken::Board told_;
+    spoken::Board before_;
+    spoken::Move move_ = spoken::Move::Roll;
+};
+
+}  // namespace quibbix
