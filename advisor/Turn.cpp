@@ -71,8 +71,7 @@ const std::array<int, FaceCount>& fivesOfAKind() {
 }  // namespace
 
 double Turn::scoring(Box box, int roll) const {
-    const int points =
-        static_cast<int>(rollFacts().points[box][static_cast<size_t>(roll)]);
+    const int points = static_cast<int>(rollFacts().points[box][static_cast<size_t>(roll)]);
     const TurnStart next = start_.afterScoring(box, points);
     const int bonus = isUpper(box) ? start_.bonusFor(points) : 0;
     return points + bonus + later_[static_cast<size_t>(indexOf(next))];

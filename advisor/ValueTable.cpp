@@ -13,9 +13,6 @@ namespace quibbix::advisor {
 namespace {
 
 constexpr uint16_t AllBoxesButFive = TurnStart::AllButFive;
-}
-std::atomic<long> newtonSteps{0};
-namespace {
 
 // The most the open upper boxes can still add.
 int upperStillPossible(uint16_t filled) {
@@ -72,7 +69,7 @@ class Solver {
                 continue;
             }
             value = five == FiveOfAKindBox::Awarded ? solveComingBack(turn, start, previous)
-                                                     : solveOnce(turn, start);
+                                                    : solveOnce(turn, start);
             previous = value;
             if (shared) {
                 settled = value;
@@ -93,7 +90,6 @@ class Solver {
     // checked by evaluating T there alone, without the slope.
     static double solveComingBack(Turn& turn, const TurnStart& start, double guess) {
         for (int step = 0; step < 100; ++step) {
-            ++newtonSteps;
             const double slope = turn.evaluateWithSlope(start, guess);
             const double next = (turn.beforeFirstRoll() - slope * guess) / (1.0 - slope);
             turn.evaluate(start, next);

@@ -23,7 +23,8 @@ BENCHMARK(wholeTable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTim
 void oneTurn(benchmark::State& state) {
     std::vector<double> later(TurnStartCount, 100.0);
     Turn turn(later);
-    const TurnStart start{0, 0, state.range(0) == 0 ? FiveOfAKindBox::Open : FiveOfAKindBox::Awarded};
+    const TurnStart start{0, 0,
+                          state.range(0) == 0 ? FiveOfAKindBox::Open : FiveOfAKindBox::Awarded};
     for (auto _ : state) {
         if (state.range(1) == 0) {
             turn.evaluate(start, 200.0);

@@ -1,0 +1,156 @@
+#include "advisor/TableFile.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "advisor/Dice.h"
+#include "game/Scoring.h"
+
+namespace quibbix::advisor {
+namespace {
+
+constexpr std::array<char, 8> Magic{'Q', 'B', 'X', 'B', 'E', 'S', 'T', '\n'};
+// Raised whenever the solution or the layout of the file changes.
+constexpr uint32_t FormatVersion = 1;
+
+struct Header {
+    std::array<char, 8> magic;
+    uint32_t version;
+    uint32_t count;
+    uint64_t rules;
+    uint64_t checksum;
+};
+static_assert(sizeof(Header) == 32);
+
+// FNV-1a, 64 bits: enough to tell a damaged or foreign file from ours.
+class Fingerprint {
+  public:
+    void add(const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) {
+            hash_ = (hash_ ^ bytes[i]) * 0x100000001b3ULL;
+        }
+    }
+    void add(int value) { add(&value, sizeof value); }
+    uint64_t value() const { return hash_; }
+
+  private:
+    uint64_t hash_ = 0xcbf29ce484222325ULL;
+};
+
+uint64_t rulesFingerprint() {
+    Fingerprint rules;
+    const DiceSpace& dice = DiceSpace::get();
+    for (int roll = 0; roll < DiceSpace::RollCount; ++roll) {
+        for (Box box : AllBoxes) {
+            rules.add(scoreFor(box, dice.faces(roll)));
+        }
+    }
+    for (int constant : {UpperBonusAt, UpperBonusPoints, FirstAward, LaterAward}) {
+        rules.add(constant);
+    }
+    return rules.value();
+}
+
+uint64_t checksumOf(const std::vector<double>& values) {
+    Fingerprint sum;
+    sum.add(values.data(), values.size() * sizeof(double));
+    return sum.value();
+}
+
+}  // namespace
+
+std::optional<ValueTable> readTable(const std::string& path, std::string& problem) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        problem = "cannot open " + path;
+        return std::nullopt;
+    }
+    Header header{};
+    if (!in.read(reinterpret_cast<char*>(&header), sizeof header) || header.magic != Magic) {
+        problem = path + " is not a table of best play";
+        return std::nullopt;
+    }
+    if (header.version != FormatVersion || header.count != TurnStartCount) {
+        problem = path + " is of another version";
+        return std::nullopt;
+    }
+    if (header.rules != rulesFingerprint()) {
+        problem = path + " was solved for other rules";
+        return std::nullopt;
+    }
+    std::vector<double> values(TurnStartCount);
+    if (!in.read(reinterpret_cast<char*>(values.data()),
+                 static_cast<std::streamsize>(values.size() * sizeof(double))) ||
+        in.peek() != std::char_traits<char>::eof()) {
+        problem = path + " is not the size of a table";
+        return std::nullopt;
+    }
+    if (checksumOf(values) != header.checksum) {
+        problem = path + " is damaged";
+        return std::nullopt;
+    }
+    return ValueTable(std::move(values));
+}
+
+bool writeTable(const ValueTable& table, const std::string& path, std::string& problem) {
+    namespace fs = std::filesystem;
+    const Header header{Magic, FormatVersion, TurnStartCount, rulesFingerprint(),
+                        checksumOf(table.values())};
+    // Named for this process: two games may solve and write at once.
+    const std::string temporary = path + ".part" + std::to_string(::getpid());
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(&header), sizeof header);
+        out.write(reinterpret_cast<const char*>(table.values().data()),
+                  static_cast<std::streamsize>(table.values().size() * sizeof(double)));
+        out.flush();
+        if (!out) {
+            problem = "cannot write " + temporary;
+            std::error_code ignored;
+            fs::remove(temporary, ignored);
+            return false;
+        }
+    }
+    std::error_code error;
+    fs::rename(temporary, path, error);
+    if (error) {
+        problem = "cannot rename " + temporary + " to " + path + ": " + error.message();
+        fs::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+ValueTable readOrSolve(const std::string& path) {
+    std::string problem;
+    if (auto table = readTable(path, problem)) {
+        return std::move(*table);
+    }
+    ValueTable solved = ValueTable::solve();
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    writeTable(solved, path, problem);
+    return solved;
+}
+
+std::string cachedTablePath() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache != nullptr && cache[0] == '/') {
+        return std::string(cache) + "/quibbix/best-play.table";
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') {
+        return std::string(home) + "/.cache/quibbix/best-play.table";
+    }
+    return {};
+}
+
+}  // namespace quibbix::advisor
