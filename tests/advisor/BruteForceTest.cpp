@@ -1,0 +1,315 @@
+// Best play found again straight from the rules, sharing nothing with the advisor but the game's
+// scoring: the dice in their order, holds as masks of the five places, a turn worked out roll by
+// roll, the upper sum uncapped, and the value of a turn that comes back to itself after a five of
+// a kind found by the secant method. It must agree with the advisor's table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <random>
+#include <tuple>
+#include <vector>
+
+#include "advisor/TurnStart.h"
+#include "advisor/ValueTable.h"
+#include "game/Scoring.h"
+
+namespace quibbix::advisor {
+namespace {
+
+constexpr int Hands = 7776;  // five dice in order, each 1..6
+constexpr int Keys = 16807;  // five places, each free (0) or showing 1..6
+
+std::array<int, DieCount> handAt(int hand) {
+    std::array<int, DieCount> dice{};
+    for (int die = 0; die < DieCount; ++die) {
+        dice[static_cast<size_t>(die)] = hand % 6 + 1;
+        hand /= 6;
+    }
+    return dice;
+}
+
+bool allSame(const std::array<int, DieCount>& dice) {
+    return std::all_of(dice.begin(), dice.end(), [&](int pips) { return pips == dice[0]; });
+}
+
+// A card as the rules tell it.
+struct Card {
+    std::array<bool, BoxCount> filled{};
+    int upperSum = 0;
+    bool awardGiven = false;
+
+    bool full() const { return std::all_of(filled.begin(), filled.end(), [](bool f) { return f; }); }
+    auto key() const { return std::tuple(filled, std::min(upperSum, 63), awardGiven); }
+};
+
+class BruteForce {
+  public:
+    // The expected points still to come from the start of a turn on `card`; `later` gives them
+    // for the cards after this turn (its own, or the table's).
+    template <typename Later>
+    double turnValue(const Card& card, Later&& later) {
+        if (card.full()) {
+            return 0;
+        }
+        if (!card.awardGiven || !card.filled[12]) {
+            Card after = card;
+            after.filled[12] = true;
+            after.awardGiven = true;
+            return playTurn(card, later, 50 + later(after));
+        }
+        // A five of a kind comes back to this very card, 100 points richer: V = T(100 + V).
+        double x0 = 0;
+        double g0 = playTurn(card, later, 100 + x0) - x0;
+        double x1 = 2000;
+        double g1 = playTurn(card, later, 100 + x1) - x1;
+        for (int step = 0; step < 200 && std::abs(g1) > 1e-11; ++step) {
+            const double x2 = x1 - g1 * (x1 - x0) / (g1 - g0);
+            x0 = x1;
+            g0 = g1;
+            x1 = x2;
+            g1 = playTurn(card, later, 100 + x1) - x1;
+        }
+        EXPECT_LT(std::abs(g1), 1e-9);
+        return x1;
+    }
+
+  private:
+    // The turn's value when a five of a kind is worth `award` with everything after it.
+    template <typename Later>
+    double playTurn(const Card& card, Later&& later, double award) {
+        std::vector<double> bestBox(Hands);
+        for (int hand = 0; hand < Hands; ++hand) {
+            const auto dice = handAt(hand);
+            double best = -1e300;
+            for (Box box : AllBoxes) {
+                if (card.filled[rowOf(box)]) {
+                    continue;
+                }
+                Card after = card;
+                after.filled[rowOf(box)] = true;
+                const int points = box == Box::FiveOfAKind ? 0 : scoreFor(box, dice);
+                int bonus = 0;
+                if (isUpper(box)) {
+                    after.upperSum += points;
+                    bonus = card.upperSum <= 62 && after.upperSum > 62 ? 35 : 0;
+                }
+                best = std::max(best, points + bonus + later(after));
+            }
+            bestBox[static_cast<size_t>(hand)] = best;
+        }
+        std::vector<double> rolled(Hands);
+        for (int hand = 0; hand < Hands; ++hand) {
+            rolled[static_cast<size_t>(hand)] =
+                allSame(handAt(hand)) ? award : bestBox[static_cast<size_t>(hand)];
+        }
+        for (int rollsLeft = 1; rollsLeft <= 2; ++rollsLeft) {
+            // kept[key]: keep the shown places, roll the free ones; fewest free places first.
+            std::vector<double> kept(Keys);
+            for (int free = 0; free <= DieCount; ++free) {
+                for (int key = 0; key < Keys; ++key) {
+                    int rest = key;
+                    int freeCount = 0;
+                    int firstFree = -1;
+                    int hand = 0;
+                    int weight = 1;
+                    for (int place = 0; place < DieCount; ++place) {
+                        const int shown = rest % 7;
+                        rest /= 7;
+                        if (shown == 0) {
+                            ++freeCount;
+                            firstFree = firstFree < 0 ? place : firstFree;
+                        }
+                        hand += (shown == 0 ? 0 : shown - 1) * weight;
+                        weight *= 6;
+                    }
+                    if (freeCount != free) {
+                        continue;
+                    }
+                    if (free == 0) {
+                        kept[static_cast<size_t>(key)] = rolled[static_cast<size_t>(hand)];
+                        continue;
+                    }
+                    int placeWeight = 1;
+                    for (int place = 0; place < firstFree; ++place) {
+                        placeWeight *= 7;
+                    }
+                    double sum = 0;
+                    for (int pips = 1; pips <= 6; ++pips) {
+                        sum += kept[static_cast<size_t>(key + pips * placeWeight)];
+                    }
+                    kept[static_cast<size_t>(key)] = sum / 6;
+                }
+            }
+            std::vector<double> next(Hands);
+            for (int hand = 0; hand < Hands; ++hand) {
+                const auto dice = handAt(hand);
+                if (allSame(dice)) {
+                    next[static_cast<size_t>(hand)] = award;
+                    continue;
+                }
+                double best = bestBox[static_cast<size_t>(hand)];
+                for (unsigned mask = 0; mask < 32; ++mask) {
+                    int key = 0;
+                    int weight = 1;
+                    for (int place = 0; place < DieCount; ++place) {
+                        key += ((mask >> place & 1U) != 0 ? dice[static_cast<size_t>(place)] : 0) *
+                               weight;
+                        weight *= 7;
+                    }
+                    best = std::max(best, kept[static_cast<size_t>(key)]);
+                }
+                next[static_cast<size_t>(hand)] = best;
+            }
+            rolled = std::move(next);
+        }
+        double sum = 0;
+        for (double value : rolled) {
+            sum += value;
+        }
+        return sum / Hands;
+    }
+};
+
+// Cards with few boxes open, each solved by the brute force alone.
+class OwnValues {
+  public:
+    double operator()(const Card& card) {
+        const auto key = card.key();
+        if (const auto found = known_.find(key); found != known_.end()) {
+            return found->second;
+        }
+        const double value = force_.turnValue(card, *this);
+        known_[key] = value;
+        return value;
+    }
+
+  private:
+    BruteForce force_;
+    std::map<decltype(Card{}.key()), double> known_;
+};
+
+// Every upper sum the filled upper boxes can make, found by trying every count of dice.
+std::vector<int> upperSums(const Card& card) {
+    std::vector<int> sums{0};
+    for (int face = 1; face <= 6; ++face) {
+        if (!card.filled[static_cast<size_t>(face - 1)]) {
+            continue;
+        }
+        std::vector<int> more;
+        for (int sum : sums) {
+            for (int dice = 0; dice <= 5; ++dice) {
+                more.push_back(std::min(63, sum + dice * face));
+            }
+        }
+        std::sort(more.begin(), more.end());
+        more.erase(std::unique(more.begin(), more.end()), more.end());
+        sums = more;
+    }
+    return sums;
+}
+
+TurnStart turnStartOf(const Card& card) {
+    TurnStart start;
+    for (int row = 0; row < 12; ++row) {
+        if (card.filled[static_cast<size_t>(row)]) {
+            start.filled = static_cast<uint16_t>(start.filled | 1U << row);
+        }
+    }
+    start.upper = std::min(card.upperSum, 63);
+    start.five = card.awardGiven     ? FiveOfAKindBox::Awarded
+                 : card.filled[12] ? FiveOfAKindBox::Zero
+                                   : FiveOfAKindBox::Open;
+    return start;
+}
+
+// Every way box 12 can stand on a card with these boxes filled.
+std::vector<Card> withEveryAward(Card card) {
+    if (!card.filled[12]) {
+        return {card};
+    }
+    Card awarded = card;
+    awarded.awardGiven = true;
+    return {card, awarded};
+}
+
+std::vector<Card> cardsWithOpen(const std::vector<int>& open) {
+    std::vector<Card> cards;
+    Card base;
+    base.filled.fill(true);
+    for (int row : open) {
+        base.filled[static_cast<size_t>(row)] = false;
+    }
+    for (const Card& card : withEveryAward(base)) {
+        for (int sum : upperSums(card)) {
+            Card withSum = card;
+            withSum.upperSum = sum;
+            cards.push_back(withSum);
+        }
+    }
+    return cards;
+}
+
+const ValueTable& table() {
+    static const ValueTable solved = ValueTable::solve();
+    return solved;
+}
+
+void expectAgrees(const Card& card, double bruteForce) {
+    const TurnStart start = turnStartOf(card);
+    ASSERT_NEAR(table().expected(start), bruteForce, 1e-9)
+        << "filled " << start.filled << ", upper sum " << card.upperSum << ", box 12 "
+        << static_cast<int>(start.five);
+}
+
+TEST(BruteForce, AgreesOnEveryTurnWithOneOrTwoBoxesOpen) {
+    OwnValues own;
+    for (int first = 0; first < BoxCount; ++first) {
+        for (int second = first; second < BoxCount; ++second) {
+            const std::vector<int> open =
+                first == second ? std::vector<int>{first} : std::vector<int>{first, second};
+            for (const Card& card : cardsWithOpen(open)) {
+                expectAgrees(card, own(card));
+            }
+        }
+    }
+}
+
+// Three boxes open, from the brute force's own values of the turns after.
+TEST(BruteForce, AgreesOnASampleOfTurnsWithThreeBoxesOpen) {
+    OwnValues own;
+    std::mt19937 pick(34);
+    for (int sample = 0; sample < 12; ++sample) {
+        std::vector<int> rows(BoxCount);
+        for (int row = 0; row < BoxCount; ++row) {
+            rows[static_cast<size_t>(row)] = row;
+        }
+        std::shuffle(rows.begin(), rows.end(), pick);
+        const auto cards = cardsWithOpen({rows[0], rows[1], rows[2]});
+        const Card& card = cards[pick() % cards.size()];
+        expectAgrees(card, own(card));
+    }
+}
+
+// More boxes open: one turn played by the brute force, the turns after it from the table.
+TEST(BruteForce, AgreesOnASampleOfTurnsWithMoreBoxesOpen) {
+    BruteForce force;
+    auto fromTable = [](const Card& card) { return table().expected(turnStartOf(card)); };
+    std::mt19937 pick(3434);
+    for (int sample = 0; sample < 24; ++sample) {
+        std::vector<int> rows(BoxCount);
+        for (int row = 0; row < BoxCount; ++row) {
+            rows[static_cast<size_t>(row)] = row;
+        }
+        std::shuffle(rows.begin(), rows.end(), pick);
+        const int open = 4 + static_cast<int>(pick() % 10);  // 4..13
+        const auto cards = cardsWithOpen(std::vector<int>(rows.begin(), rows.begin() + open));
+        const Card& card = cards[pick() % cards.size()];
+        expectAgrees(card, force.turnValue(card, fromTable));
+    }
+}
+
+}  // namespace
+}  // namespace quibbix::advisor
