@@ -73,10 +73,14 @@ TEST(Advice, MomentsNoGameReachesAreRefused) {
         {"five of a kind", TurnStart{}, {4, 4, 4, 4, 4}, 1},
         {"a die of 7 pips", TurnStart{}, {1, 2, 3, 4, 7}, 1},
         {"three rolls left after a roll", TurnStart{}, {1, 2, 3, 4, 6}, 3},
-        {"a full card", TurnStart{TurnStart::AllButFive, 63, FiveOfAKindBox::Zero}, {1, 2, 3, 4, 6},
+        {"a full card",
+         TurnStart{TurnStart::AllButFive, 63, FiveOfAKindBox::Zero},
+         {1, 2, 3, 4, 6},
          0},
-        {"an upper sum of 5 with only the twos filled", TurnStart{2, 5, FiveOfAKindBox::Open},
-         {1, 2, 3, 4, 6}, 0},
+        {"an upper sum of 5 with only the twos filled",
+         TurnStart{2, 5, FiveOfAKindBox::Open},
+         {1, 2, 3, 4, 6},
+         0},
     };
     for (const auto& bad : cases) {
         SCOPED_TRACE(bad.what);

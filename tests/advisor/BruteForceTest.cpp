@@ -35,13 +35,66 @@ bool allSame(const std::array<int, DieCount>& dice) {
     return std::all_of(dice.begin(), dice.end(), [&](int pips) { return pips == dice[0]; });
 }
 
+// The places of a hold, worked out once: for each key its free places, the step to its first free
+// place, the hand it is when nothing is free; for each hand and mask the key it keeps.
+struct Places {
+    std::vector<int> freeCount = std::vector<int>(Keys);
+    std::vector<int> firstFreeStep = std::vector<int>(Keys);
+    std::vector<int> hand = std::vector<int>(Keys);
+    std::vector<std::array<int, 32>> keep = std::vector<std::array<int, 32>>(Hands);
+    std::vector<std::array<int, DieCount>> dice = std::vector<std::array<int, DieCount>>(Hands);
+
+    Places() {
+        for (int key = 0; key < Keys; ++key) {
+            int rest = key;
+            int step = 1;
+            int weight = 1;
+            const auto k = static_cast<size_t>(key);
+            firstFreeStep[k] = 0;
+            for (int place = 0; place < DieCount; ++place) {
+                const int shown = rest % 7;
+                rest /= 7;
+                if (shown == 0) {
+                    ++freeCount[k];
+                    firstFreeStep[k] = firstFreeStep[k] == 0 ? step : firstFreeStep[k];
+                }
+                hand[k] += (shown == 0 ? 0 : shown - 1) * weight;
+                weight *= 6;
+                step *= 7;
+            }
+        }
+        for (int h = 0; h < Hands; ++h) {
+            dice[static_cast<size_t>(h)] = handAt(h);
+            for (unsigned mask = 0; mask < 32; ++mask) {
+                int key = 0;
+                int weight = 1;
+                for (int place = 0; place < DieCount; ++place) {
+                    key += ((mask >> place & 1U) != 0
+                                ? dice[static_cast<size_t>(h)][static_cast<size_t>(place)]
+                                : 0) *
+                           weight;
+                    weight *= 7;
+                }
+                keep[static_cast<size_t>(h)][mask] = key;
+            }
+        }
+    }
+};
+
+const Places& places() {
+    static const Places worked;
+    return worked;
+}
+
 // A card as the rules tell it.
 struct Card {
     std::array<bool, BoxCount> filled{};
     int upperSum = 0;
     bool awardGiven = false;
 
-    bool full() const { return std::all_of(filled.begin(), filled.end(), [](bool f) { return f; }); }
+    bool full() const {
+        return std::all_of(filled.begin(), filled.end(), [](bool f) { return f; });
+    }
     auto key() const { return std::tuple(filled, std::min(upperSum, 63), awardGiven); }
 };
 
@@ -80,88 +133,82 @@ class BruteForce {
     // The turn's value when a five of a kind is worth `award` with everything after it.
     template <typename Later>
     double playTurn(const Card& card, Later&& later, double award) {
-        std::vector<double> bestBox(Hands);
-        for (int hand = 0; hand < Hands; ++hand) {
-            const auto dice = handAt(hand);
-            double best = -1e300;
-            for (Box box : AllBoxes) {
-                if (card.filled[rowOf(box)]) {
-                    continue;
-                }
+        const Places& at = places();
+        // What each open box leads to, by its points (no box holds more than 50 from one roll).
+        std::vector<std::array<double, 51>> afterBox(BoxCount);
+        for (Box box : AllBoxes) {
+            if (card.filled[rowOf(box)]) {
+                continue;
+            }
+            for (int points = 0; points <= 50; ++points) {
                 Card after = card;
                 after.filled[rowOf(box)] = true;
-                const int points = box == Box::FiveOfAKind ? 0 : scoreFor(box, dice);
                 int bonus = 0;
                 if (isUpper(box)) {
                     after.upperSum += points;
                     bonus = card.upperSum <= 62 && after.upperSum > 62 ? 35 : 0;
                 }
-                best = std::max(best, points + bonus + later(after));
+                afterBox[rowOf(box)][static_cast<size_t>(points)] = points + bonus + later(after);
+                if (!isUpper(box)) {
+                    // Elsewhere the card after does not depend on the points.
+                    for (int more = 1; more <= 50; ++more) {
+                        afterBox[rowOf(box)][static_cast<size_t>(more)] =
+                            more + afterBox[rowOf(box)][0];
+                    }
+                    break;
+                }
+            }
+        }
+        std::vector<double> bestBox(Hands);
+        for (int hand = 0; hand < Hands; ++hand) {
+            const auto& dice = at.dice[static_cast<size_t>(hand)];
+            double best = -1e300;
+            for (Box box : AllBoxes) {
+                if (!card.filled[rowOf(box)]) {
+                    const int points = box == Box::FiveOfAKind ? 0 : scoreFor(box, dice);
+                    best = std::max(best, afterBox[rowOf(box)][static_cast<size_t>(points)]);
+                }
             }
             bestBox[static_cast<size_t>(hand)] = best;
         }
         std::vector<double> rolled(Hands);
         for (int hand = 0; hand < Hands; ++hand) {
-            rolled[static_cast<size_t>(hand)] =
-                allSame(handAt(hand)) ? award : bestBox[static_cast<size_t>(hand)];
+            rolled[static_cast<size_t>(hand)] = allSame(at.dice[static_cast<size_t>(hand)])
+                                                    ? award
+                                                    : bestBox[static_cast<size_t>(hand)];
         }
         for (int rollsLeft = 1; rollsLeft <= 2; ++rollsLeft) {
             // kept[key]: keep the shown places, roll the free ones; fewest free places first.
             std::vector<double> kept(Keys);
             for (int free = 0; free <= DieCount; ++free) {
                 for (int key = 0; key < Keys; ++key) {
-                    int rest = key;
-                    int freeCount = 0;
-                    int firstFree = -1;
-                    int hand = 0;
-                    int weight = 1;
-                    for (int place = 0; place < DieCount; ++place) {
-                        const int shown = rest % 7;
-                        rest /= 7;
-                        if (shown == 0) {
-                            ++freeCount;
-                            firstFree = firstFree < 0 ? place : firstFree;
-                        }
-                        hand += (shown == 0 ? 0 : shown - 1) * weight;
-                        weight *= 6;
-                    }
-                    if (freeCount != free) {
+                    const auto k = static_cast<size_t>(key);
+                    if (at.freeCount[k] != free) {
                         continue;
                     }
                     if (free == 0) {
-                        kept[static_cast<size_t>(key)] = rolled[static_cast<size_t>(hand)];
+                        kept[k] = rolled[static_cast<size_t>(at.hand[k])];
                         continue;
-                    }
-                    int placeWeight = 1;
-                    for (int place = 0; place < firstFree; ++place) {
-                        placeWeight *= 7;
                     }
                     double sum = 0;
                     for (int pips = 1; pips <= 6; ++pips) {
-                        sum += kept[static_cast<size_t>(key + pips * placeWeight)];
+                        sum += kept[static_cast<size_t>(key + pips * at.firstFreeStep[k])];
                     }
-                    kept[static_cast<size_t>(key)] = sum / 6;
+                    kept[k] = sum / 6;
                 }
             }
             std::vector<double> next(Hands);
             for (int hand = 0; hand < Hands; ++hand) {
-                const auto dice = handAt(hand);
-                if (allSame(dice)) {
-                    next[static_cast<size_t>(hand)] = award;
+                const auto h = static_cast<size_t>(hand);
+                if (allSame(at.dice[h])) {
+                    next[h] = award;
                     continue;
                 }
-                double best = bestBox[static_cast<size_t>(hand)];
-                for (unsigned mask = 0; mask < 32; ++mask) {
-                    int key = 0;
-                    int weight = 1;
-                    for (int place = 0; place < DieCount; ++place) {
-                        key += ((mask >> place & 1U) != 0 ? dice[static_cast<size_t>(place)] : 0) *
-                               weight;
-                        weight *= 7;
-                    }
+                double best = bestBox[h];
+                for (int key : at.keep[h]) {
                     best = std::max(best, kept[static_cast<size_t>(key)]);
                 }
-                next[static_cast<size_t>(hand)] = best;
+                next[h] = best;
             }
             rolled = std::move(next);
         }
@@ -219,7 +266,7 @@ TurnStart turnStartOf(const Card& card) {
         }
     }
     start.upper = std::min(card.upperSum, 63);
-    start.five = card.awardGiven     ? FiveOfAKindBox::Awarded
+    start.five = card.awardGiven   ? FiveOfAKindBox::Awarded
                  : card.filled[12] ? FiveOfAKindBox::Zero
                                    : FiveOfAKindBox::Open;
     return start;
@@ -281,7 +328,7 @@ TEST(BruteForce, AgreesOnEveryTurnWithOneOrTwoBoxesOpen) {
 TEST(BruteForce, AgreesOnASampleOfTurnsWithThreeBoxesOpen) {
     OwnValues own;
     std::mt19937 pick(34);
-    for (int sample = 0; sample < 12; ++sample) {
+    for (int sample = 0; sample < 30; ++sample) {
         std::vector<int> rows(BoxCount);
         for (int row = 0; row < BoxCount; ++row) {
             rows[static_cast<size_t>(row)] = row;
@@ -298,7 +345,7 @@ TEST(BruteForce, AgreesOnASampleOfTurnsWithMoreBoxesOpen) {
     BruteForce force;
     auto fromTable = [](const Card& card) { return table().expected(turnStartOf(card)); };
     std::mt19937 pick(3434);
-    for (int sample = 0; sample < 24; ++sample) {
+    for (int sample = 0; sample < 200; ++sample) {
         std::vector<int> rows(BoxCount);
         for (int row = 0; row < BoxCount; ++row) {
             rows[static_cast<size_t>(row)] = row;

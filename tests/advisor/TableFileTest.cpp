@@ -26,9 +26,9 @@ class TableFile : public ::testing::Test {
   protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
-                 ("quibbix-table-test-" + std::to_string(::testing::UnitTest::GetInstance()
-                                                             ->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("quibbix-table-test-" +
+                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
         path = (folder / "best-play.table").string();
@@ -65,7 +65,7 @@ TEST_F(TableFile, ReadsBackWhatItWrote) {
 TEST_F(TableFile, NeverTrustsAFileThatIsNotWhatItWrote) {
     const struct {
         const char* what;
-        long offset;  // the byte changed; 0 for none
+        long offset;   // the byte changed; 0 for none
         long newSize;  // the size cut to; 0 for none
         const char* problem;
     } cases[] = {
