@@ -70,150 +70,214 @@ const std::array<int, FaceCount>& fivesOfAKind() {
 
 }  // namespace
 
-double Turn::scoring(Box box, int roll) const {
+template <int Lanes>
+double TurnLanes<Lanes>::scoring(int lane, Box box, int roll) const {
+    const TurnStart& start = starts_[static_cast<size_t>(lane)];
     const int points = static_cast<int>(rollFacts().points[box][static_cast<size_t>(roll)]);
-    const TurnStart next = start_.afterScoring(box, points);
-    const int bonus = isUpper(box) ? start_.bonusFor(points) : 0;
+    const TurnStart next = start.afterScoring(box, points);
+    const int bonus = isUpper(box) ? start.bonusFor(points) : 0;
     return points + bonus + later_[static_cast<size_t>(indexOf(next))];
 }
 
-void Turn::findBestBoxes() {
+template <int Lanes>
+void TurnLanes<Lanes>::findBestBoxes() {
+    constexpr auto L = static_cast<size_t>(Lanes);
     const RollFacts& facts = rollFacts();
-    bestBox_.fill(-std::numeric_limits<double>::infinity());
+    // What each open box offers. An upper box's points, bonus and turns after depend only on how
+    // many dice show its face; elsewhere the turn after is the same whatever the points.
+    struct UpperOffer {
+        const std::array<uint8_t, DiceSpace::RollCount>* showing;
+        std::array<Values, DieCount + 1> byCount;
+    };
+    struct OtherOffer {
+        const std::array<double, DiceSpace::RollCount>* points;
+        Values after;
+    };
+    std::array<UpperOffer, 6> uppers{};
+    std::array<OtherOffer, BoxCount> others{};
+    size_t upperCount = 0;
+    size_t otherCount = 0;
+    const TurnStart& card = starts_[0];  // every lane has the same boxes open
     for (Box box : AllBoxes) {
-        if (start_.isFilled(box)) {
+        if (card.isFilled(box)) {
             continue;
         }
         if (isUpper(box)) {
-            // The points, the bonus and the turns after depend only on how many dice show the face.
             const int pips = pipsCountedBy(box);
-            std::array<double, DieCount + 1> byCount{};
+            UpperOffer& offer = uppers[upperCount++];
+            offer.showing = &facts.showing[static_cast<size_t>(pips - 1)];
             for (int count = 0; count <= DieCount; ++count) {
                 const int points = count * pips;
-                byCount[static_cast<size_t>(count)] =
-                    points + start_.bonusFor(points) +
-                    later_[static_cast<size_t>(indexOf(start_.afterScoring(box, points)))];
-            }
-            const auto& showing = facts.showing[static_cast<size_t>(pips - 1)];
-            for (size_t roll = 0; roll < bestBox_.size(); ++roll) {
-                bestBox_[roll] = std::max(bestBox_[roll], byCount[showing[roll]]);
+                for (size_t lane = 0; lane < L; ++lane) {
+                    const TurnStart& start = starts_[lane];
+                    offer.byCount[static_cast<size_t>(count)][lane] =
+                        points + start.bonusFor(points) +
+                        later_[static_cast<size_t>(indexOf(start.afterScoring(box, points)))];
+                }
             }
             continue;
         }
-        // Elsewhere the turn after is the same whatever the points.
-        const double after = later_[static_cast<size_t>(indexOf(start_.afterScoring(box, 0)))];
-        const auto& points = facts.points[box];
-        for (size_t roll = 0; roll < bestBox_.size(); ++roll) {
-            bestBox_[roll] = std::max(bestBox_[roll], points[roll] + after);
+        OtherOffer& offer = others[otherCount++];
+        offer.points = &facts.points[box];
+        for (size_t lane = 0; lane < L; ++lane) {
+            offer.after[lane] =
+                later_[static_cast<size_t>(indexOf(starts_[lane].afterScoring(box, 0)))];
         }
+    }
+    for (size_t roll = 0; roll < DiceSpace::RollCount; ++roll) {
+        Values best;
+        best.fill(-std::numeric_limits<double>::infinity());
+        for (size_t i = 0; i < upperCount; ++i) {
+            const Values& offered = uppers[i].byCount[(*uppers[i].showing)[roll]];
+            for (size_t lane = 0; lane < L; ++lane) {
+                best[lane] = std::max(best[lane], offered[lane]);
+            }
+        }
+        for (size_t i = 0; i < otherCount; ++i) {
+            const double points = (*others[i].points)[roll];
+            for (size_t lane = 0; lane < L; ++lane) {
+                best[lane] = std::max(best[lane], points + others[i].after[lane]);
+            }
+        }
+        bestBox_[roll] = best;
     }
 }
 
+template <int Lanes>
 template <bool WithSlope>
-double Turn::work(const TurnStart& start, double self) {
+typename TurnLanes<Lanes>::Values TurnLanes<Lanes>::work(const std::array<TurnStart, Lanes>& starts,
+                                                         const Values& self) {
+    constexpr int Small = DiceSpace::SmallHoldCount;
+    constexpr auto L = static_cast<size_t>(Lanes);
     const DiceSpace& dice = DiceSpace::get();
-    start_ = start;
-    const bool comesBack = start.five == FiveOfAKindBox::Awarded;
-    award_ = start.awardPoints() +
-             (comesBack ? self : later_[static_cast<size_t>(indexOf(start.afterAward()))]);
-    const double awardSlope = comesBack ? 1.0 : 0.0;
-    findBestBoxes();
     const FewerDice& fewerOf = fewerDice();
     const std::array<int, FaceCount>& fives = fivesOfAKind();
-    bestWithin_[DiceSpace::HoldCount] = -std::numeric_limits<double>::infinity();
+    starts_ = starts;
+    Values awardSlope{};
+    for (size_t lane = 0; lane < L; ++lane) {
+        const TurnStart& start = starts[lane];
+        const bool comesBack = start.five == FiveOfAKindBox::Awarded;
+        award_[lane] =
+            start.awardPoints() +
+            (comesBack ? self[lane] : later_[static_cast<size_t>(indexOf(start.afterAward()))]);
+        awardSlope[lane] = comesBack ? 1.0 : 0.0;
+    }
+    findBestBoxes();
+    bestWithin_[DiceSpace::HoldCount].fill(-std::numeric_limits<double>::infinity());
 
-    afterRoll_[0] = bestBox_;
+    // With no rolls left: the best box, or the award a five of a kind forces.
+    std::copy(bestBox_.begin(), bestBox_.end(), rolled_.begin());
     if constexpr (WithSlope) {
-        afterRollSlope_[0].fill(0.0);
+        std::fill(rolledSlope_.begin(), rolledSlope_.end(), Values{});
     }
     for (int roll : fives) {
-        afterRoll_[0][static_cast<size_t>(roll)] = award_;
+        rolled_[static_cast<size_t>(roll)] = award_;
         if constexpr (WithSlope) {
-            afterRollSlope_[0][static_cast<size_t>(roll)] = awardSlope;
+            rolledSlope_[static_cast<size_t>(roll)] = awardSlope;
         }
     }
-    constexpr int Small = DiceSpace::SmallHoldCount;
-    for (int layer = 0; layer < 2; ++layer) {
-        const auto& rolled = afterRoll_[static_cast<size_t>(layer)];
-        const auto& rolledSlope = afterRollSlope_[static_cast<size_t>(layer)];
-        auto& holding = holding_[static_cast<size_t>(layer)];
+    for (size_t layer = 0; layer < 2; ++layer) {
+        auto& holding = holding_[layer];
         // Holding all five rolls nothing; a smaller hold is worth the average over one more die's
         // face, down to the empty hold: each hold's value is found once.
-        std::copy(rolled.begin(), rolled.end(), holding.begin() + Small);
+        std::copy(rolled_.begin(), rolled_.end(), holding.begin() + Small);
         if constexpr (WithSlope) {
-            std::copy(rolledSlope.begin(), rolledSlope.end(), holdingSlope_.begin() + Small);
+            std::copy(rolledSlope_.begin(), rolledSlope_.end(), holdingSlope_.begin() + Small);
         }
         for (int hold = Small - 1; hold >= 0; --hold) {
-            double sum = 0;
-            double slope = 0;
+            Values sum{};
+            Values slope{};
             for (int face = 1; face <= FaceCount; ++face) {
                 const auto more = static_cast<size_t>(dice.withDie(hold, face));
-                sum += holding[more];
+                for (size_t lane = 0; lane < L; ++lane) {
+                    sum[lane] += holding[more][lane];
+                }
                 if constexpr (WithSlope) {
-                    slope += holdingSlope_[more];
+                    for (size_t lane = 0; lane < L; ++lane) {
+                        slope[lane] += holdingSlope_[more][lane];
+                    }
                 }
             }
-            holding[static_cast<size_t>(hold)] = sum * (1.0 / FaceCount);
+            for (size_t lane = 0; lane < L; ++lane) {
+                holding[static_cast<size_t>(hold)][lane] = sum[lane] * (1.0 / FaceCount);
+            }
             if constexpr (WithSlope) {
-                holdingSlope_[static_cast<size_t>(hold)] = slope * (1.0 / FaceCount);
+                for (size_t lane = 0; lane < L; ++lane) {
+                    holdingSlope_[static_cast<size_t>(hold)][lane] =
+                        slope[lane] * (1.0 / FaceCount);
+                }
             }
         }
         // The best hold within each hold, up from the empty one. A face the hold lacks points at
         // the slot past the holds, which no hold beats.
-        for (int hold = 0; hold < DiceSpace::HoldCount; ++hold) {
-            const auto h = static_cast<size_t>(hold);
-            const auto& fewer = fewerOf[h];
-            double best = holding[h];
-            size_t from = h;
-            for (int16_t less : fewer) {
+        for (size_t h = 0; h < DiceSpace::HoldCount; ++h) {
+            Values best = holding[h];
+            Values bestSlope{};
+            if constexpr (WithSlope) {
+                bestSlope = holdingSlope_[h];
+            }
+            for (int16_t less : fewerOf[h]) {
                 const auto l = static_cast<size_t>(less);
-                if (bestWithin_[l] > best) {
-                    best = bestWithin_[l];
-                    from = l;
+                for (size_t lane = 0; lane < L; ++lane) {
+                    const bool better = bestWithin_[l][lane] > best[lane];
+                    if constexpr (WithSlope) {
+                        bestSlope[lane] = better ? bestWithinSlope_[l][lane] : bestSlope[lane];
+                    }
+                    best[lane] = better ? bestWithin_[l][lane] : best[lane];
                 }
             }
             bestWithin_[h] = best;
             if constexpr (WithSlope) {
-                bestWithinSlope_[h] = from == h ? holdingSlope_[h] : bestWithinSlope_[from];
+                bestWithinSlope_[h] = bestSlope;
             }
         }
         // After the next roll: the roll's best box or its best hold, or the award it forces.
-        auto& next = afterRoll_[static_cast<size_t>(layer + 1)];
-        auto& nextSlope = afterRollSlope_[static_cast<size_t>(layer + 1)];
-        for (int roll = 0; roll < DiceSpace::RollCount; ++roll) {
-            const auto r = static_cast<size_t>(roll);
-            const auto all = static_cast<size_t>(Small + roll);
-            const bool holdBetter = bestWithin_[all] > bestBox_[r];
-            next[r] = holdBetter ? bestWithin_[all] : bestBox_[r];
-            if constexpr (WithSlope) {
-                nextSlope[r] = holdBetter ? bestWithinSlope_[all] : 0.0;
+        for (size_t r = 0; r < DiceSpace::RollCount; ++r) {
+            const Values& hold = bestWithin_[Small + r];
+            for (size_t lane = 0; lane < L; ++lane) {
+                const bool holdBetter = hold[lane] > bestBox_[r][lane];
+                rolled_[r][lane] = holdBetter ? hold[lane] : bestBox_[r][lane];
+                if constexpr (WithSlope) {
+                    rolledSlope_[r][lane] = holdBetter ? bestWithinSlope_[Small + r][lane] : 0.0;
+                }
             }
         }
         for (int roll : fives) {
-            next[static_cast<size_t>(roll)] = award_;
+            rolled_[static_cast<size_t>(roll)] = award_;
             if constexpr (WithSlope) {
-                nextSlope[static_cast<size_t>(roll)] = awardSlope;
+                rolledSlope_[static_cast<size_t>(roll)] = awardSlope;
             }
         }
     }
-    double value = 0;
-    double slope = 0;
-    for (int roll = 0; roll < DiceSpace::RollCount; ++roll) {
-        value += dice.chanceOf(roll) * afterRoll_[2][static_cast<size_t>(roll)];
+    Values value{};
+    Values slope{};
+    for (size_t r = 0; r < DiceSpace::RollCount; ++r) {
+        const double chance = dice.chanceOf(static_cast<int>(r));
+        for (size_t lane = 0; lane < L; ++lane) {
+            value[lane] += chance * rolled_[r][lane];
+        }
         if constexpr (WithSlope) {
-            slope += dice.chanceOf(roll) * afterRollSlope_[2][static_cast<size_t>(roll)];
+            for (size_t lane = 0; lane < L; ++lane) {
+                slope[lane] += chance * rolledSlope_[r][lane];
+            }
         }
     }
     beforeFirstRoll_ = value;
     return slope;
 }
 
-void Turn::evaluate(const TurnStart& start, double self) {
-    work<false>(start, self);
+template <int Lanes>
+void TurnLanes<Lanes>::evaluate(const std::array<TurnStart, Lanes>& starts, const Values& self) {
+    work<false>(starts, self);
 }
 
-double Turn::evaluateWithSlope(const TurnStart& start, double self) {
-    return work<true>(start, self);
+template <int Lanes>
+typename TurnLanes<Lanes>::Values TurnLanes<Lanes>::evaluateWithSlope(
+    const std::array<TurnStart, Lanes>& starts, const Values& self) {
+    return work<true>(starts, self);
 }
+
+template class TurnLanes<1>;
+template class TurnLanes<4>;
 
 }  // namespace quibbix::advisor

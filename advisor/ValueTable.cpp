@@ -37,12 +37,18 @@ struct Card {
     bool fiveFilled;
 };
 
+constexpr int Lanes = 4;
+}  // namespace
+std::atomic<long> slopePasses{0}, firstPasses{0};
+namespace {
+using Batch = TurnLanes<Lanes>;
+
 class Solver {
   public:
     explicit Solver(std::vector<double>& values) : values_(values) {}
 
     // Every turn of a card, from the upper sums it can have.
-    void solveCard(Turn& turn, const Card& card) {
+    void solveCard(Batch& turn, const Card& card) {
         if (card.fiveFilled) {
             // Box 12 entered as zero leads to it awarded: that one first.
             solveSums(turn, card.filled, FiveOfAKindBox::Awarded);
@@ -53,50 +59,80 @@ class Solver {
     }
 
   private:
-    void solveSums(Turn& turn, uint16_t filled, FiveOfAKindBox five) {
-        const uint64_t sums = reachableUpperSums(filled & 63U);
-        double settled = std::nan("");
-        double previous = 0;  // a first guess for a turn that comes back to itself
+    void solveSums(Batch& turn, uint16_t filled, FiveOfAKindBox five) {
+        const uint64_t reachable = reachableUpperSums(filled & 63U);
+        std::vector<int> sums;     // solved
+        std::vector<int> settled;  // the same as the first settled sum solved
         for (int upper = 0; upper <= UpperBonusAt; ++upper) {
-            if ((sums >> upper & 1U) == 0) {
+            if ((reachable >> upper & 1U) == 0) {
                 continue;
             }
-            const TurnStart start{filled, upper, five};
-            double& value = values_[static_cast<size_t>(indexOf(start))];
-            const bool shared = bonusSettled(filled, upper);
-            if (shared && !std::isnan(settled)) {
-                value = settled;
-                continue;
+            const bool alike = bonusSettled(filled, upper);
+            (alike && std::any_of(sums.begin(), sums.end(),
+                                  [&](int sum) { return bonusSettled(filled, sum); })
+                 ? settled
+                 : sums)
+                .push_back(upper);
+        }
+        // Each lane takes a quarter of the sums in turn, so that a turn that comes back to itself
+        // starts its search from the value of the sum before it, whose best play differs little.
+        const size_t quarter = (sums.size() + Lanes - 1) / Lanes;
+        Batch::Values guess{};
+        for (size_t step = 0; step < quarter; ++step) {
+            std::array<TurnStart, Lanes> starts{};
+            for (size_t lane = 0; lane < Lanes; ++lane) {
+                // Past the end a lane repeats the last sum.
+                starts[lane] = {filled, sums[std::min(lane * quarter + step, sums.size() - 1)],
+                                five};
             }
-            value = five == FiveOfAKindBox::Awarded ? solveComingBack(turn, start, previous)
-                                                    : solveOnce(turn, start);
-            previous = value;
-            if (shared) {
-                settled = value;
+            Batch::Values found{};
+            if (five == FiveOfAKindBox::Awarded) {
+                found = solveComingBack(turn, starts, guess);
+                guess = found;
+            } else {
+                turn.evaluate(starts, {});
+                found = turn.beforeFirstRoll();
             }
+            for (size_t lane = 0; lane < Lanes; ++lane) {
+                values_[static_cast<size_t>(indexOf(starts[lane]))] = found[lane];
+            }
+        }
+        for (int upper : settled) {
+            const auto same = std::find_if(sums.begin(), sums.end(),
+                                           [&](int sum) { return bonusSettled(filled, sum); });
+            values_[static_cast<size_t>(indexOf({filled, upper, five}))] =
+                values_[static_cast<size_t>(indexOf({filled, *same, five}))];
         }
     }
 
-    static double solveOnce(Turn& turn, const TurnStart& start) {
-        turn.evaluate(start, 0);
-        return turn.beforeFirstRoll();
-    }
-
     // A five of a kind brings the turn back to its own start with 100 more points, so its value
-    // is a fixed point V = T(V). T is a maximum of straight lines in V with slopes below 1 (the
+    // is a fixed point V = T(V). T is a maximum of straight lines in V with slopes from 0 to 1 (the
     // chance of the award under each way of playing), convex; Newton's method on it stops, exactly,
-    // once the best play no longer changes.
-    // Each step lands at or below the fixed point (T lies above its tangents), so a step is
-    // checked by evaluating T there alone, without the slope.
-    static double solveComingBack(Turn& turn, const TurnStart& start, double guess) {
+    // once the best play no longer changes. Each step lands at or below the fixed point (T lies
+    // above its tangents), so a step is checked by evaluating T there alone, without the slope.
+    static Batch::Values solveComingBack(Batch& turn, const std::array<TurnStart, Lanes>& starts,
+                                         Batch::Values guess) {
         for (int step = 0; step < 100; ++step) {
-            const double slope = turn.evaluateWithSlope(start, guess);
-            const double next = (turn.beforeFirstRoll() - slope * guess) / (1.0 - slope);
-            turn.evaluate(start, next);
-            if (turn.beforeFirstRoll() - next <= 1e-12 * std::max(1.0, std::abs(next))) {
-                return next;
+            const Batch::Values slope = turn.evaluateWithSlope(starts, guess);
+            Batch::Values next{};
+            for (size_t lane = 0; lane < Lanes; ++lane) {
+                next[lane] = (turn.beforeFirstRoll()[lane] - slope[lane] * guess[lane]) /
+                             (1.0 - slope[lane]);
             }
-            guess = turn.beforeFirstRoll();
+            turn.evaluate(starts, next);
+            bool settled = true;
+            for (size_t lane = 0; lane < Lanes; ++lane) {
+                const double rise = turn.beforeFirstRoll()[lane] - next[lane];
+                if (rise <= 1e-12 * std::max(1.0, std::abs(next[lane]))) {
+                    guess[lane] = next[lane];
+                } else {
+                    guess[lane] = turn.beforeFirstRoll()[lane];
+                    settled = false;
+                }
+            }
+            if (settled) {
+                return guess;
+            }
         }
         throw std::logic_error("the value of a turn that comes back to itself did not settle");
     }
@@ -126,7 +162,7 @@ ValueTable ValueTable::solve(int threads) {
         }
         std::atomic<size_t> next{0};
         auto work = [&] {
-            Turn turn(values);
+            Batch turn(values);
             for (size_t card = next++; card < cards.size(); card = next++) {
                 solver.solveCard(turn, cards[card]);
             }

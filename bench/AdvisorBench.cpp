@@ -18,23 +18,24 @@ void wholeTable(benchmark::State& state) {
 }
 BENCHMARK(wholeTable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The first turn of a game, on made-up values of the turns after it: the unit the whole table
-// repeats for each turn start.
-void oneTurn(benchmark::State& state) {
+// The first turns of four games side by side, on made-up values of the turns after them: the
+// unit the whole table repeats. Argument: 0 for an open box 12, 1 for box 12 awarded with the
+// slope the fixed point needs.
+void fourTurns(benchmark::State& state) {
     std::vector<double> later(TurnStartCount, 100.0);
-    Turn turn(later);
-    const TurnStart start{0, 0,
-                          state.range(0) == 0 ? FiveOfAKindBox::Open : FiveOfAKindBox::Awarded};
+    TurnLanes<4> turns(later);
+    const bool awarded = state.range(0) == 1;
+    const TurnStart start{0, 0, awarded ? FiveOfAKindBox::Awarded : FiveOfAKindBox::Open};
     for (auto _ : state) {
-        if (state.range(1) == 0) {
-            turn.evaluate(start, 200.0);
+        if (awarded) {
+            benchmark::DoNotOptimize(turns.evaluateWithSlope({start, start, start, start}, {}));
         } else {
-            benchmark::DoNotOptimize(turn.evaluateWithSlope(start, 200.0));
+            turns.evaluate({start, start, start, start}, {});
         }
-        benchmark::DoNotOptimize(turn.beforeFirstRoll());
+        benchmark::DoNotOptimize(turns.beforeFirstRoll());
     }
 }
-BENCHMARK(oneTurn)->Args({0, 0})->Args({1, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(fourTurns)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
