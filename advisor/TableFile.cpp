@@ -141,6 +141,15 @@ ValueTable readOrSolve(const std::string& path) {
     return solved;
 }
 
+ValueTable loadBestPlay(const std::string& shipped) {
+    std::string problem;
+    if (auto table = readTable(shipped, problem)) {
+        return std::move(*table);
+    }
+    const std::string cached = cachedTablePath();
+    return cached.empty() ? ValueTable::solve() : readOrSolve(cached);
+}
+
 std::string cachedTablePath() {
     const char* cache = std::getenv("XDG_CACHE_HOME");
     if (cache != nullptr && cache[0] == '/') {

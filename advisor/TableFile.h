@@ -23,6 +23,10 @@ bool writeTable(const ValueTable& table, const std::string& path, std::string& p
 // time (a table that cannot be written is still returned).
 ValueTable readOrSolve(const std::string& path);
 
+// The table the game shipped at `shipped`; when it is missing or cannot be trusted, the one kept in
+// the user's cache, solved and written there first if need be.
+ValueTable loadBestPlay(const std::string& shipped);
+
 // Where a table solved on this machine is kept: $XDG_CACHE_HOME/quibbix/best-play.table, or
 // ~/.cache/quibbix/best-play.table; empty when neither is known.
 std::string cachedTablePath();

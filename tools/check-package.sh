@@ -23,6 +23,8 @@ lintian --fail-on error "$deb"
 id=io.github.quibbix.quibbix
 expected=(
     usr/games/quibbix
+    usr/games/quibbix-advisor
+    usr/share/quibbix/best-play.table
     usr/share/applications/$id.desktop
     usr/share/metainfo/$id.metainfo.xml
     usr/share/doc/quibbix/copyright

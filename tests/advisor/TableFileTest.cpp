@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -104,6 +105,25 @@ TEST_F(TableFile, AFileThatCannotBeTrustedIsSolvedAgainAndWrittenAnew) {
     const auto read = readTable(path, problem);
     ASSERT_TRUE(read) << problem;
     EXPECT_EQ(read->values(), table.values());
+}
+
+// Without a table to trust where the game shipped it, the game's is solved once and kept in the
+// user's cache.
+TEST_F(TableFile, WithoutTheShippedTableOneIsSolvedIntoTheCache) {
+    ASSERT_EQ(::setenv("XDG_CACHE_HOME", folder.c_str(), 1), 0);
+    std::string problem;
+    ASSERT_TRUE(writeTable(madeUpTable(), path, problem)) << problem;
+    changeByte(40);
+    const ValueTable table = loadBestPlay(path);
+    const std::string cached = (folder / "quibbix" / "best-play.table").string();
+    EXPECT_EQ(cachedTablePath(), cached);
+    const auto read = readTable(cached, problem);
+    ASSERT_TRUE(read) << problem;
+    EXPECT_EQ(read->values(), table.values());
+    // The shipped table, once it can be trusted, comes first.
+    ASSERT_TRUE(writeTable(madeUpTable(), path, problem)) << problem;
+    EXPECT_EQ(loadBestPlay(path).values(), madeUpTable().values());
+    ::unsetenv("XDG_CACHE_HOME");
 }
 
 TEST_F(TableFile, ATableThatCannotBeWrittenSaysWhy) {
