@@ -6,9 +6,9 @@
 #include <random>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 #include "advisor/Advice.h"
+#include "advisor/Threads.h"
 #include "game/Game.h"
 
 namespace quibbix::advisor {
@@ -20,8 +20,8 @@ struct BoardReader : BoardView {
     std::array<int, DieCount> pips{};
     std::array<bool, DieCount> held{};
     PerBox<std::string> boxes;
-    std::string bonus;
-    std::string total;
+    bool bonus = false;
+    int64_t total = 0;
     bool banner = false;
     int rollsLeft = 0;
 
@@ -31,8 +31,8 @@ struct BoardReader : BoardView {
     }
     void showBox(Box box, const std::string& text) override { boxes[box] = text; }
     void showPointsOnOffer(Box, std::optional<int>) override {}
-    void showBonus(const std::string& text) override { bonus = text; }
-    void showTotal(const std::string& text) override { total = text; }
+    void showBonus(const std::string& text) override { bonus = !text.empty(); }
+    void showTotal(const std::string& text) override { total = valueOf(text); }
     void showBanner(bool shown) override { banner = shown; }
     void showRollsLeft(int left, bool) override { rollsLeft = left; }
     void showRollPointer(RollPointer) override {}
@@ -126,33 +126,22 @@ GameResult playOne(Advisor& advisor, uint64_t seed, int number) {
             }
         }
     }
-    result.score = BoardReader::valueOf(board.total);
-    result.bonus = !board.bonus.empty();
+    result.score = board.total;
+    result.bonus = board.bonus;
     return result;
 }
 
 }  // namespace
 
 std::vector<GameResult> playBest(const ValueTable& table, int games, uint64_t seed, int threads) {
-    if (threads <= 0) {
-        threads = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-    }
     std::vector<GameResult> results(static_cast<size_t>(std::max(games, 0)));
     std::atomic<int> next{0};
-    auto work = [&] {
+    onThreads(threads, [&] {
         Advisor advisor(table);
         for (int game = next++; game < games; game = next++) {
             results[static_cast<size_t>(game)] = playOne(advisor, seed, game);
         }
-    };
-    std::vector<std::thread> helpers;
-    for (int thread = 1; thread < threads; ++thread) {
-        helpers.emplace_back(work);
-    }
-    work();
-    for (auto& helper : helpers) {
-        helper.join();
-    }
+    });
     return results;
 }
 

@@ -5,8 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <stdexcept>
-#include <thread>
 
+#include "advisor/Threads.h"
 #include "advisor/Turn.h"
 
 namespace quibbix::advisor {
@@ -143,9 +143,6 @@ class Solver {
 }  // namespace
 
 ValueTable ValueTable::solve(int threads) {
-    if (threads <= 0) {
-        threads = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-    }
     std::vector<double> values(TurnStartCount, 0.0);
     Solver solver(values);
     // A full card is worth nothing more; each level needs only the levels with more boxes filled.
@@ -161,20 +158,12 @@ ValueTable ValueTable::solve(int threads) {
             }
         }
         std::atomic<size_t> next{0};
-        auto work = [&] {
+        onThreads(threads, [&] {
             Batch turn(values);
             for (size_t card = next++; card < cards.size(); card = next++) {
                 solver.solveCard(turn, cards[card]);
             }
-        };
-        std::vector<std::thread> helpers;
-        for (int thread = 1; thread < threads; ++thread) {
-            helpers.emplace_back(work);
-        }
-        work();
-        for (auto& helper : helpers) {
-            helper.join();
-        }
+        });
     }
     return ValueTable(std::move(values));
 }

@@ -324,16 +324,22 @@ TEST(BruteForce, AgreesOnEveryTurnWithOneOrTwoBoxesOpen) {
     }
 }
 
+// The thirteen rows in an order drawn from `pick`.
+std::vector<int> shuffledRows(std::mt19937& pick) {
+    std::vector<int> rows(BoxCount);
+    for (int row = 0; row < BoxCount; ++row) {
+        rows[static_cast<size_t>(row)] = row;
+    }
+    std::shuffle(rows.begin(), rows.end(), pick);
+    return rows;
+}
+
 // Three boxes open, from the brute force's own values of the turns after.
 TEST(BruteForce, AgreesOnASampleOfTurnsWithThreeBoxesOpen) {
     OwnValues own;
     std::mt19937 pick(34);
     for (int sample = 0; sample < 30; ++sample) {
-        std::vector<int> rows(BoxCount);
-        for (int row = 0; row < BoxCount; ++row) {
-            rows[static_cast<size_t>(row)] = row;
-        }
-        std::shuffle(rows.begin(), rows.end(), pick);
+        const std::vector<int> rows = shuffledRows(pick);
         const auto cards = cardsWithOpen({rows[0], rows[1], rows[2]});
         const Card& card = cards[pick() % cards.size()];
         expectAgrees(card, own(card));
@@ -346,11 +352,7 @@ TEST(BruteForce, AgreesOnASampleOfTurnsWithMoreBoxesOpen) {
     auto fromTable = [](const Card& card) { return table().expected(turnStartOf(card)); };
     std::mt19937 pick(3434);
     for (int sample = 0; sample < 200; ++sample) {
-        std::vector<int> rows(BoxCount);
-        for (int row = 0; row < BoxCount; ++row) {
-            rows[static_cast<size_t>(row)] = row;
-        }
-        std::shuffle(rows.begin(), rows.end(), pick);
+        const std::vector<int> rows = shuffledRows(pick);
         const int open = 4 + static_cast<int>(pick() % 10);  // 4..13
         const auto cards = cardsWithOpen(std::vector<int>(rows.begin(), rows.begin() + open));
         const Card& card = cards[pick() % cards.size()];
