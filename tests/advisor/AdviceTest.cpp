@@ -3,13 +3,15 @@
 #include <stdexcept>
 
 #include "advisor/Advice.h"
+#include "advisor/TableFile.h"
 #include "advisor/ValueTable.h"
 
 namespace quibbix::advisor {
 namespace {
 
+// The table the build solved (solving it again takes long under the sanitizers).
 const ValueTable& table() {
-    static const ValueTable solved = ValueTable::solve();
+    static const ValueTable solved = readOrSolve(QUIBBIX_BEST_PLAY_TABLE);
     return solved;
 }
 

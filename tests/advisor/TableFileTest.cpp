@@ -101,7 +101,10 @@ TEST_F(TableFile, AFileThatCannotBeTrustedIsSolvedAgainAndWrittenAnew) {
     ASSERT_TRUE(writeTable(madeUpTable(), path, problem)) << problem;
     changeByte(-100);
     const ValueTable table = readOrSolve(path);
-    EXPECT_NEAR(table.newGame(), ValueTable::solve().newGame(), 1e-12);
+    std::string builtProblem;
+    const auto built = readTable(QUIBBIX_BEST_PLAY_TABLE, builtProblem);
+    ASSERT_TRUE(built) << builtProblem;
+    EXPECT_EQ(table.values(), built->values());
     const auto read = readTable(path, problem);
     ASSERT_TRUE(read) << problem;
     EXPECT_EQ(read->values(), table.values());
