@@ -38,9 +38,6 @@ struct Card {
 };
 
 constexpr int Lanes = 4;
-}  // namespace
-std::atomic<long> slopePasses{0}, firstPasses{0};
-namespace {
 using Batch = TurnLanes<Lanes>;
 
 class Solver {
@@ -74,27 +71,20 @@ class Solver {
                  : sums)
                 .push_back(upper);
         }
-        // Each lane takes a quarter of the sums in turn, so that a turn that comes back to itself
-        // starts its search from the value of the sum before it, whose best play differs little.
-        const size_t quarter = (sums.size() + Lanes - 1) / Lanes;
-        Batch::Values guess{};
-        for (size_t step = 0; step < quarter; ++step) {
-            std::array<TurnStart, Lanes> starts{};
-            for (size_t lane = 0; lane < Lanes; ++lane) {
-                // Past the end a lane repeats the last sum.
-                starts[lane] = {filled, sums[std::min(lane * quarter + step, sums.size() - 1)],
-                                five};
-            }
-            Batch::Values found{};
-            if (five == FiveOfAKindBox::Awarded) {
-                found = solveComingBack(turn, starts, guess);
-                guess = found;
-            } else {
+        if (five == FiveOfAKindBox::Awarded) {
+            solveComingBack(turn, filled, sums);
+        } else {
+            for (size_t first = 0; first < sums.size(); first += Lanes) {
+                std::array<TurnStart, Lanes> starts{};
+                for (size_t lane = 0; lane < Lanes; ++lane) {
+                    // A short last batch repeats its last sum.
+                    starts[lane] = {filled, sums[std::min(first + lane, sums.size() - 1)], five};
+                }
                 turn.evaluate(starts, {});
-                found = turn.beforeFirstRoll();
-            }
-            for (size_t lane = 0; lane < Lanes; ++lane) {
-                values_[static_cast<size_t>(indexOf(starts[lane]))] = found[lane];
+                for (size_t lane = 0; lane < Lanes; ++lane) {
+                    values_[static_cast<size_t>(indexOf(starts[lane]))] =
+                        turn.beforeFirstRoll()[lane];
+                }
             }
         }
         for (int upper : settled) {
@@ -110,9 +100,48 @@ class Solver {
     // chance of the award under each way of playing), convex; Newton's method on it stops, exactly,
     // once the best play no longer changes. Each step lands at or below the fixed point (T lies
     // above its tangents), so a step is checked by evaluating T there alone, without the slope.
-    static Batch::Values solveComingBack(Batch& turn, const std::array<TurnStart, Lanes>& starts,
-                                         Batch::Values guess) {
-        for (int step = 0; step < 100; ++step) {
+    // A lane whose sum has settled takes the next sum at once, starting from the value of the
+    // nearest sum below it already found, whose best play differs little.
+    void solveComingBack(Batch& turn, uint16_t filled, const std::vector<int>& sums) {
+        std::vector<double> found(sums.size(), std::nan(""));
+        // The lanes start a quarter of the sums apart, so that the sum below the next one is
+        // mostly found by the time it is taken.
+        std::vector<size_t> order;
+        const size_t quarter = (sums.size() + Lanes - 1) / Lanes;
+        for (size_t step = 0; step < quarter; ++step) {
+            for (size_t lane = 0; lane < Lanes; ++lane) {
+                if (lane * quarter + step < sums.size()) {
+                    order.push_back(lane * quarter + step);
+                }
+            }
+        }
+        std::array<size_t, Lanes> working{};  // the index of each lane's sum
+        std::array<bool, Lanes> busy{};
+        std::array<TurnStart, Lanes> starts{};
+        Batch::Values guess{};
+        size_t waiting = 0;
+        auto takeNext = [&](size_t lane) {
+            if (waiting == sums.size()) {
+                busy[lane] = false;  // it repeats its last sum, found already
+                return;
+            }
+            working[lane] = order[waiting++];
+            busy[lane] = true;
+            starts[lane] = {filled, sums[working[lane]], FiveOfAKindBox::Awarded};
+            guess[lane] = startFor(starts[lane], sums, found, working[lane]);
+        };
+        for (size_t lane = 0; lane < Lanes; ++lane) {
+            takeNext(lane);
+            if (!busy[lane]) {
+                starts[lane] = starts[0];
+                guess[lane] = guess[0];
+            }
+        }
+        for (int step = 0; std::find(busy.begin(), busy.end(), true) != busy.end(); ++step) {
+            if (step == 100 * static_cast<int>(sums.size())) {
+                throw std::logic_error(
+                    "the value of a turn that comes back to itself did not settle");
+            }
             const Batch::Values slope = turn.evaluateWithSlope(starts, guess);
             Batch::Values next{};
             for (size_t lane = 0; lane < Lanes; ++lane) {
@@ -120,21 +149,43 @@ class Solver {
                              (1.0 - slope[lane]);
             }
             turn.evaluate(starts, next);
-            bool settled = true;
             for (size_t lane = 0; lane < Lanes; ++lane) {
                 const double rise = turn.beforeFirstRoll()[lane] - next[lane];
-                if (rise <= 1e-12 * std::max(1.0, std::abs(next[lane]))) {
-                    guess[lane] = next[lane];
-                } else {
+                if (rise > 1e-12 * std::max(1.0, std::abs(next[lane]))) {
                     guess[lane] = turn.beforeFirstRoll()[lane];
-                    settled = false;
+                    continue;
+                }
+                guess[lane] = next[lane];
+                if (busy[lane]) {
+                    found[working[lane]] = next[lane];
+                    values_[static_cast<size_t>(indexOf(starts[lane]))] = next[lane];
+                    takeNext(lane);
                 }
             }
-            if (settled) {
-                return guess;
+        }
+    }
+
+    // Where the search for a sum's value starts: from the values of the two sums below it, drawn on
+    // in a straight line, or of the nearest one found; for the first, the card with its first open
+    // box filled too and the points a box brings on average.
+    double startFor(const TurnStart& start, const std::vector<int>& sums,
+                    const std::vector<double>& found, size_t index) const {
+        if (index >= 2 && !std::isnan(found[index - 1]) && !std::isnan(found[index - 2])) {
+            return found[index - 1] + (found[index - 1] - found[index - 2]) *
+                                          (sums[index] - sums[index - 1]) /
+                                          (sums[index - 1] - sums[index - 2]);
+        }
+        for (size_t before = index; before-- > 0;) {
+            if (!std::isnan(found[before])) {
+                return found[before];
             }
         }
-        throw std::logic_error("the value of a turn that comes back to itself did not settle");
+        for (Box box : AllBoxes) {
+            if (!start.isFilled(box)) {
+                return values_[static_cast<size_t>(indexOf(start.afterScoring(box, 0)))] + 15;
+            }
+        }
+        return 0;
     }
 
     std::vector<double>& values_;
