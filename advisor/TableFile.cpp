@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -38,7 +40,13 @@ class Fingerprint {
             hash_ = (hash_ ^ bytes[i]) * 0x100000001b3ULL;
         }
     }
-    void add(int value) { add(&value, sizeof value); }
+    // Its bytes lowest first, the same on every machine.
+    void add(int value) {
+        for (int byte = 0; byte < 4; ++byte) {
+            const auto low = static_cast<unsigned char>(static_cast<uint32_t>(value) >> (8 * byte));
+            add(&low, 1);
+        }
+    }
     uint64_t value() const { return hash_; }
 
   private:
@@ -65,6 +73,33 @@ uint64_t checksumOf(const std::vector<double>& values) {
     return sum.value();
 }
 
+// The file is little-endian on every machine, so that one table serves them all (every machine
+// Debian builds for has IEEE doubles); a big-endian machine turns each number round.
+template <typename Number>
+Number littleEndian(Number number) {
+    if constexpr (std::endian::native == std::endian::big) {
+        auto bytes = std::bit_cast<std::array<unsigned char, sizeof(Number)>>(number);
+        std::reverse(bytes.begin(), bytes.end());
+        return std::bit_cast<Number>(bytes);
+    }
+    return number;
+}
+
+void littleEndian(Header& header) {
+    header.version = littleEndian(header.version);
+    header.count = littleEndian(header.count);
+    header.rules = littleEndian(header.rules);
+    header.checksum = littleEndian(header.checksum);
+}
+
+void littleEndian(std::vector<double>& values) {
+    if constexpr (std::endian::native == std::endian::big) {
+        for (double& value : values) {
+            value = littleEndian(value);
+        }
+    }
+}
+
 }  // namespace
 
 std::optional<ValueTable> readTable(const std::string& path, std::string& problem) {
@@ -78,6 +113,7 @@ std::optional<ValueTable> readTable(const std::string& path, std::string& proble
         problem = path + " is not a table of best play";
         return std::nullopt;
     }
+    littleEndian(header);
     if (header.version != FormatVersion || header.count != TurnStartCount) {
         problem = path + " is of another version";
         return std::nullopt;
@@ -97,20 +133,23 @@ std::optional<ValueTable> readTable(const std::string& path, std::string& proble
         problem = path + " is damaged";
         return std::nullopt;
     }
+    littleEndian(values);
     return ValueTable(std::move(values));
 }
 
 bool writeTable(const ValueTable& table, const std::string& path, std::string& problem) {
     namespace fs = std::filesystem;
-    const Header header{Magic, FormatVersion, TurnStartCount, rulesFingerprint(),
-                        checksumOf(table.values())};
+    std::vector<double> stored = table.values();
+    littleEndian(stored);
+    Header header{Magic, FormatVersion, TurnStartCount, rulesFingerprint(), checksumOf(stored)};
+    littleEndian(header);
     // Named for this process: two games may solve and write at once.
     const std::string temporary = path + ".part" + std::to_string(::getpid());
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(&header), sizeof header);
-        out.write(reinterpret_cast<const char*>(table.values().data()),
-                  static_cast<std::streamsize>(table.values().size() * sizeof(double)));
+        out.write(reinterpret_cast<const char*>(stored.data()),
+                  static_cast<std::streamsize>(stored.size() * sizeof(double)));
         out.flush();
         if (!out) {
             problem = "cannot write " + temporary;

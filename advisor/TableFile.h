@@ -9,8 +9,8 @@ namespace quibbix::advisor {
 
 // The table as a file: a header naming the format's version, a fingerprint of the rules it was
 // solved for (the game's points for every roll in every box, the bonus and the awards) and a
-// checksum of the values, then the values in the machine's own byte order. A table of another
-// version, of other rules, cut short or damaged is never trusted.
+// checksum of the values, then the values, all little-endian whatever the machine. A table of
+// another version, of other rules, cut short or damaged is never trusted.
 
 // The table at `path`; nothing, with the reason in `problem`, when it cannot be trusted.
 std::optional<ValueTable> readTable(const std::string& path, std::string& problem);
