@@ -37,7 +37,7 @@ done
 for size in 16 22 24 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x$size/apps/$id.png")
 done
-man_pages=(usr/share/man/man6/quibbix.6.gz)
+man_pages=(usr/share/man/man6/quibbix.6.gz usr/share/man/man6/quibbix-advisor.6.gz)
 for language in de es fr it pt_BR; do
     man_pages+=("usr/share/man/$language/man6/quibbix.6.gz")
 done
