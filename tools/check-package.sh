@@ -27,6 +27,8 @@ source "$build/dist/package-contents.sh"
 id=$QUIBBIX_APP_ID
 expected=(
     usr/games/quibbix
+    usr/games/quibbix-advisor
+    usr/share/quibbix/best-play.table
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
     usr/share/doc/quibbix/copyright
@@ -39,7 +41,7 @@ done
 for size in "${QUIBBIX_ICON_SIZES[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x$size/apps/$id.png")
 done
-man_pages=(usr/share/man/man6/quibbix.6.gz)
+man_pages=(usr/share/man/man6/quibbix.6.gz usr/share/man/man6/quibbix-advisor.6.gz)
 for language in "${QUIBBIX_MAN_LANGUAGES[@]}"; do
     man_pages+=("usr/share/man/$language/man6/quibbix.6.gz")
 done

@@ -1,0 +1,182 @@
+#include "advisor/BestPlay.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+#include "advisor/Advice.h"
+#include "advisor/Threads.h"
+#include "game/Game.h"
+
+namespace quibbix::advisor {
+namespace {
+
+// What the player reads off the board: the dice, the card and whether a five of a kind just
+// scored. The only code here that knows the board's view.
+struct BoardReader : BoardView {
+    std::array<int, DieCount> pips{};
+    std::array<bool, DieCount> held{};
+    PerBox<std::optional<int64_t>> boxes;
+    bool bonus = false;
+    int64_t total = 0;
+    bool banner = false;
+    int rollsLeft = 0;
+
+    void showDie(int die, int shown, TwipsPoint, bool isHeld) override {
+        pips.at(static_cast<size_t>(die)) = shown;
+        held.at(static_cast<size_t>(die)) = isHeld;
+    }
+    void showBox(Box box, std::optional<int64_t> points) override { boxes[box] = points; }
+    void showPointsOnOffer(Box, std::optional<int>) override {}
+    void showBonus(std::optional<int64_t> points) override { bonus = points.has_value(); }
+    void showTotal(std::optional<int64_t> points) override { total = points.value_or(0); }
+    void showBanner(bool shown) override { banner = shown; }
+    void showRollsLeft(int left, bool) override { rollsLeft = left; }
+    void showRollPointer(RollPointer) override {}
+    void repaintNow() override {}
+
+    bool cardFull() const {
+        return std::none_of(boxes.begin(), boxes.end(),
+                            [](const auto& points) { return !points.has_value(); });
+    }
+
+    TurnStart turnStart() const {
+        TurnStart start;
+        int upper = 0;
+        for (Box box : AllBoxes) {
+            if (box == Box::FiveOfAKind || !boxes[box]) {
+                continue;
+            }
+            start.filled = static_cast<uint16_t>(start.filled | 1U << rowOf(box));
+            if (isUpper(box)) {
+                upper += static_cast<int>(*boxes[box]);
+            }
+        }
+        start.upper = std::min(upper, UpperBonusAt);
+        // Box 12 holds more than zero only by an award.
+        const std::optional<int64_t>& five = boxes[Box::FiveOfAKind];
+        start.five = !five        ? FiveOfAKindBox::Open
+                     : *five == 0 ? FiveOfAKindBox::Zero
+                                  : FiveOfAKindBox::Awarded;
+        return start;
+    }
+};
+
+// Dice for one game, drawn from the run's seed and the game's number.
+class GameDice : public RandomSource {
+  public:
+    GameDice(uint64_t seed, int game) {
+        std::seed_seq sequence{seed, seed >> 32, static_cast<uint64_t>(game)};
+        engine_.seed(sequence);
+    }
+    double nextUniform() override { return std::generate_canonical<double, 53>(engine_); }
+
+  private:
+    std::mt19937_64 engine_;
+};
+
+// The player only asks for a zero it chose.
+struct ZeroConfirmed : QuestionBox {
+    Answer ask(std::string_view, std::string_view) override { return Answer::Yes; }
+};
+
+struct Silence : CuePlayer {
+    void play(Cue) override {}
+};
+
+// The real board's table, where the dice fall.
+constexpr TableSize BoardTable{{11835, 8970}, {1050, 1005}, {2985, 85}};
+
+GameResult playOne(Advisor& advisor, uint64_t seed, int number) {
+    BoardReader board;
+    GameDice dice(seed, number);
+    ZeroConfirmed questions;
+    Silence sounds;
+    Game game(board, BoardTable, Services{dice, questions, sounds});
+    game.start();
+    GameResult result;
+    while (!board.cardFull()) {
+        game.roll();
+        if (board.banner) {
+            ++result.fivesOfAKind;
+            continue;
+        }
+        while (true) {
+            const auto choices =
+                advisor.choicesAfterRoll(board.turnStart(), board.pips, board.rollsLeft);
+            const Choice& best = choices.front();
+            if (best.box) {
+                game.scoreBox(*best.box);
+                break;
+            }
+            for (int die = 0; die < DieCount; ++die) {
+                if (board.held[static_cast<size_t>(die)] != best.held[static_cast<size_t>(die)]) {
+                    game.toggleDie(die);
+                }
+            }
+            game.roll();
+            if (board.banner) {
+                ++result.fivesOfAKind;
+                break;
+            }
+        }
+    }
+    result.score = board.total;
+    result.bonus = board.bonus;
+    return result;
+}
+
+}  // namespace
+
+std::vector<GameResult> playBest(const ValueTable& table, int games, uint64_t seed, int threads) {
+    std::vector<GameResult> results(static_cast<size_t>(std::max(games, 0)));
+    std::atomic<int> next{0};
+    onThreads(threads, [&] {
+        Advisor advisor(table);
+        for (int game = next++; game < games; game = next++) {
+            results[static_cast<size_t>(game)] = playOne(advisor, seed, game);
+        }
+    });
+    return results;
+}
+
+PlaySummary summarise(const std::vector<GameResult>& results) {
+    PlaySummary summary;
+    summary.games = static_cast<int>(results.size());
+    if (results.empty()) {
+        return summary;
+    }
+    const double count = static_cast<double>(results.size());
+    std::vector<int64_t> scores;
+    double sum = 0;
+    for (const GameResult& game : results) {
+        scores.push_back(game.score);
+        sum += static_cast<double>(game.score);
+        summary.bonusShare += game.bonus ? 1 : 0;
+        summary.fiveOfAKindShare += game.fivesOfAKind > 0 ? 1 : 0;
+        summary.fivesOfAKindMean += game.fivesOfAKind;
+    }
+    summary.mean = sum / count;
+    double squares = 0;
+    for (int64_t score : scores) {
+        squares += (static_cast<double>(score) - summary.mean) *
+                   (static_cast<double>(score) - summary.mean);
+    }
+    summary.standardDeviation = results.size() > 1 ? std::sqrt(squares / (count - 1)) : 0.0;
+    summary.standardError = summary.standardDeviation / std::sqrt(count);
+    summary.bonusShare /= count;
+    summary.fiveOfAKindShare /= count;
+    summary.fivesOfAKindMean /= count;
+    std::sort(scores.begin(), scores.end());
+    for (int percent : {0, 1, 5, 10, 25, 50, 75, 90, 95, 99, 100}) {
+        // The nearest-rank percentile: the smallest score at or above `percent` of the games.
+        const auto rank = static_cast<size_t>(std::ceil(percent / 100.0 * count));
+        summary.percentiles.emplace_back(percent, scores[rank == 0 ? 0 : rank - 1]);
+    }
+    return summary;
+}
+
+}  // namespace quibbix::advisor

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "advisor/ValueTable.h"
+
+namespace quibbix::advisor {
+
+// How one game went.
+struct GameResult {
+    int64_t score = 0;
+    bool bonus = false;
+    int fivesOfAKind = 0;  // awards in the game
+};
+
+// Plays `games` whole games through the game core, every choice the advisor's best, on dice drawn
+// from `seed`: game i rolls the same dice whatever the number of threads (0: one per core).
+std::vector<GameResult> playBest(const ValueTable& table, int games, uint64_t seed,
+                                 int threads = 0);
+
+// What a number of games came to.
+struct PlaySummary {
+    int games = 0;
+    double mean = 0;
+    double standardDeviation = 0;
+    double standardError = 0;
+    std::vector<std::pair<int, int64_t>> percentiles;  // (percent, score), 0 and 100 included
+    double bonusShare = 0;                             // games with the upper bonus
+    double fiveOfAKindShare = 0;                       // games with at least one five of a kind
+    double fivesOfAKindMean = 0;                       // awards per game
+};
+
+PlaySummary summarise(const std::vector<GameResult>& results);
+
+}  // namespace quibbix::advisor

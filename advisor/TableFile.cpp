@@ -1,0 +1,204 @@
+#include "advisor/TableFile.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+#include "advisor/Dice.h"
+#include "game/Scoring.h"
+
+namespace quibbix::advisor {
+namespace {
+
+constexpr std::array<char, 8> Magic{'Q', 'B', 'X', 'B', 'E', 'S', 'T', '\n'};
+// Raised whenever the solution or the layout of the file changes.
+constexpr uint32_t FormatVersion = 1;
+
+struct Header {
+    std::array<char, 8> magic;
+    uint32_t version;
+    uint32_t count;
+    uint64_t rules;
+    uint64_t checksum;
+};
+static_assert(sizeof(Header) == 32);
+
+// FNV-1a, 64 bits: enough to tell a damaged or foreign file from ours.
+class Fingerprint {
+  public:
+    void add(const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) {
+            hash_ = (hash_ ^ bytes[i]) * 0x100000001b3ULL;
+        }
+    }
+    // Its bytes lowest first, the same on every machine.
+    void add(int value) {
+        for (int byte = 0; byte < 4; ++byte) {
+            const auto low = static_cast<unsigned char>(static_cast<uint32_t>(value) >> (8 * byte));
+            add(&low, 1);
+        }
+    }
+    uint64_t value() const { return hash_; }
+
+  private:
+    uint64_t hash_ = 0xcbf29ce484222325ULL;
+};
+
+uint64_t rulesFingerprint() {
+    Fingerprint rules;
+    const DiceSpace& dice = DiceSpace::get();
+    for (int roll = 0; roll < DiceSpace::RollCount; ++roll) {
+        for (Box box : AllBoxes) {
+            rules.add(scoreFor(box, dice.faces(roll)));
+        }
+    }
+    for (int constant : {UpperBonusAt, UpperBonusPoints, FirstAward, LaterAward}) {
+        rules.add(constant);
+    }
+    return rules.value();
+}
+
+uint64_t checksumOf(const std::vector<double>& values) {
+    Fingerprint sum;
+    sum.add(values.data(), values.size() * sizeof(double));
+    return sum.value();
+}
+
+// The file is little-endian on every machine, so that one table serves them all (every machine
+// Debian builds for has IEEE doubles); a big-endian machine turns each number round.
+template <typename Number>
+Number littleEndian(Number number) {
+    if constexpr (std::endian::native == std::endian::big) {
+        auto bytes = std::bit_cast<std::array<unsigned char, sizeof(Number)>>(number);
+        std::reverse(bytes.begin(), bytes.end());
+        return std::bit_cast<Number>(bytes);
+    }
+    return number;
+}
+
+void littleEndian(Header& header) {
+    header.version = littleEndian(header.version);
+    header.count = littleEndian(header.count);
+    header.rules = littleEndian(header.rules);
+    header.checksum = littleEndian(header.checksum);
+}
+
+void littleEndian(std::vector<double>& values) {
+    if constexpr (std::endian::native == std::endian::big) {
+        for (double& value : values) {
+            value = littleEndian(value);
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<ValueTable> readTable(const std::string& path, std::string& problem) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        problem = "cannot open " + path;
+        return std::nullopt;
+    }
+    Header header{};
+    if (!in.read(reinterpret_cast<char*>(&header), sizeof header) || header.magic != Magic) {
+        problem = path + " is not a table of best play";
+        return std::nullopt;
+    }
+    littleEndian(header);
+    if (header.version != FormatVersion || header.count != TurnStartCount) {
+        problem = path + " is of another version";
+        return std::nullopt;
+    }
+    if (header.rules != rulesFingerprint()) {
+        problem = path + " was solved for other rules";
+        return std::nullopt;
+    }
+    std::vector<double> values(TurnStartCount);
+    if (!in.read(reinterpret_cast<char*>(values.data()),
+                 static_cast<std::streamsize>(values.size() * sizeof(double))) ||
+        in.peek() != std::char_traits<char>::eof()) {
+        problem = path + " is not the size of a table";
+        return std::nullopt;
+    }
+    if (checksumOf(values) != header.checksum) {
+        problem = path + " is damaged";
+        return std::nullopt;
+    }
+    littleEndian(values);
+    return ValueTable(std::move(values));
+}
+
+bool writeTable(const ValueTable& table, const std::string& path, std::string& problem) {
+    namespace fs = std::filesystem;
+    std::vector<double> stored = table.values();
+    littleEndian(stored);
+    Header header{Magic, FormatVersion, TurnStartCount, rulesFingerprint(), checksumOf(stored)};
+    littleEndian(header);
+    // Named for this process: two games may solve and write at once.
+    const std::string temporary = path + ".part" + std::to_string(::getpid());
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(&header), sizeof header);
+        out.write(reinterpret_cast<const char*>(stored.data()),
+                  static_cast<std::streamsize>(stored.size() * sizeof(double)));
+        out.flush();
+        if (!out) {
+            problem = "cannot write " + temporary;
+            std::error_code ignored;
+            fs::remove(temporary, ignored);
+            return false;
+        }
+    }
+    std::error_code error;
+    fs::rename(temporary, path, error);
+    if (error) {
+        problem = "cannot rename " + temporary + " to " + path + ": " + error.message();
+        fs::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+ValueTable readOrSolve(const std::string& path) {
+    std::string problem;
+    if (auto table = readTable(path, problem)) {
+        return std::move(*table);
+    }
+    ValueTable solved = ValueTable::solve();
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
+    writeTable(solved, path, problem);
+    return solved;
+}
+
+ValueTable loadBestPlay(const std::string& shipped) {
+    std::string problem;
+    if (auto table = readTable(shipped, problem)) {
+        return std::move(*table);
+    }
+    const std::string cached = cachedTablePath();
+    return cached.empty() ? ValueTable::solve() : readOrSolve(cached);
+}
+
+std::string cachedTablePath() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache != nullptr && cache[0] == '/') {
+        return std::string(cache) + "/quibbix/best-play.table";
+    }
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') {
+        return std::string(home) + "/.cache/quibbix/best-play.table";
+    }
+    return {};
+}
+
+}  // namespace quibbix::advisor

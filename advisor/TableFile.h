@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "advisor/ValueTable.h"
+
+namespace quibbix::advisor {
+
+// The table as a file: a header naming the format's version, a fingerprint of the rules it was
+// solved for (the game's points for every roll in every box, the bonus and the awards) and a
+// checksum of the values, then the values, all little-endian whatever the machine. A table of
+// another version, of other rules, cut short or damaged is never trusted.
+
+// The table at `path`; nothing, with the reason in `problem`, when it cannot be trusted.
+std::optional<ValueTable> readTable(const std::string& path, std::string& problem);
+
+// Writes the table whole or not at all (a temporary file beside it, then renamed); false with the
+// reason in `problem` when it cannot.
+bool writeTable(const ValueTable& table, const std::string& path, std::string& problem);
+
+// The table at `path` when it can be trusted; otherwise solved anew and written there for next
+// time (a table that cannot be written is still returned).
+ValueTable readOrSolve(const std::string& path);
+
+// The table the game shipped at `shipped`; when it is missing or cannot be trusted, the one kept in
+// the user's cache, solved and written there first if need be.
+ValueTable loadBestPlay(const std::string& shipped);
+
+// Where a table solved on this machine is kept: $XDG_CACHE_HOME/quibbix/best-play.table, or
+// ~/.cache/quibbix/best-play.table; empty when neither is known.
+std::string cachedTablePath();
+
+}  // namespace quibbix::advisor

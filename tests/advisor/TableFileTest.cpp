@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "advisor/TableFile.h"
+
+namespace quibbix::advisor {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A small table stands in for a solved one: the file does not care what the values are.
+ValueTable madeUpTable() {
+    std::vector<double> values(TurnStartCount);
+    for (size_t i = 0; i < values.size(); ++i) {
+        values[i] = static_cast<double>(i % 977) * 0.25;
+    }
+    return ValueTable(std::move(values));
+}
+
+class TableFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("quibbix-table-test-" +
+                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        path = (folder / "best-play.table").string();
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    // Changes one byte of the file at `offset` from the start (negative: from the end).
+    void changeByte(long offset) {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekg(offset, offset < 0 ? std::ios::end : std::ios::beg);
+        const auto where = file.tellg();
+        char byte = 0;
+        file.read(&byte, 1);
+        file.seekp(where);
+        byte = static_cast<char>(byte ^ 0x10);
+        file.write(&byte, 1);
+    }
+
+    fs::path folder;
+    std::string path;
+};
+
+TEST_F(TableFile, ReadsBackWhatItWrote) {
+    const ValueTable table = madeUpTable();
+    std::string problem;
+    ASSERT_TRUE(writeTable(table, path, problem)) << problem;
+    const auto read = readTable(path, problem);
+    ASSERT_TRUE(read) << problem;
+    EXPECT_EQ(read->values(), table.values());
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+        << "the temporary file stays behind";
+}
+
+TEST_F(TableFile, NeverTrustsAFileThatIsNotWhatItWrote) {
+    const struct {
+        const char* what;
+        long offset;   // the byte changed; 0 for none
+        long newSize;  // the size cut to; 0 for none
+        const char* problem;
+    } cases[] = {
+        {"a value changed", -3, 0, "damaged"},
+        {"the first value changed", 33, 0, "damaged"},
+        {"the version changed", 8, 0, "another version"},
+        {"the rules changed", 17, 0, "other rules"},
+        {"not a table", 1, 0, "not a table"},
+        {"cut short", 0, 1000, "size"},
+        {"cut inside the header", 0, 20, "not a table"},
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.what);
+        std::string problem;
+        ASSERT_TRUE(writeTable(madeUpTable(), path, problem)) << problem;
+        if (bad.offset != 0) {
+            changeByte(bad.offset);
+        }
+        if (bad.newSize != 0) {
+            fs::resize_file(path, static_cast<uintmax_t>(bad.newSize));
+        }
+        EXPECT_FALSE(readTable(path, problem));
+        EXPECT_NE(problem.find(bad.problem), std::string::npos) << problem;
+    }
+    std::string problem;
+    EXPECT_FALSE(readTable((folder / "missing").string(), problem));
+    EXPECT_NE(problem.find("cannot open"), std::string::npos) << problem;
+}
+
+TEST_F(TableFile, AFileThatCannotBeTrustedIsSolvedAgainAndWrittenAnew) {
+    std::string problem;
+    ASSERT_TRUE(writeTable(madeUpTable(), path, problem)) << problem;
+    changeByte(-100);
+    const ValueTable table = readOrSolve(path);
+    std::string builtProblem;
+    const auto built = readTable(QUIBBIX_BEST_PLAY_TABLE, builtProblem);
+    ASSERT_TRUE(built) << builtProblem;
+    EXPECT_EQ(table.values(), built->values());
+    const auto read = readTable(path, problem);
+    ASSERT_TRUE(read) << problem;
+    EXPECT_EQ(read->values(), table.values());
+}
+
+// Without a table to trust where the game shipped it, the game's is solved once and kept in the
+// user's cache.
+TEST_F(TableFile, WithoutTheShippedTableOneIsSolvedIntoTheCache) {
+    ASSERT_EQ(::setenv("XDG_CACHE_HOME", folder.c_str(), 1), 0);
+    std::string problem;
+    ASSERT_TRUE(writeTable(madeUpTable(), path, problem)) << problem;
+    changeByte(40);
+    const ValueTable table = loadBestPlay(path);
+    const std::string cached = (folder / "quibbix" / "best-play.table").string();
+    EXPECT_EQ(cachedTablePath(), cached);
+    const auto read = readTable(cached, problem);
+    ASSERT_TRUE(read) << problem;
+    EXPECT_EQ(read->values(), table.values());
+    // The shipped table, once it can be trusted, comes first.
+    ASSERT_TRUE(writeTable(madeUpTable(), path, problem)) << problem;
+    EXPECT_EQ(loadBestPlay(path).values(), madeUpTable().values());
+    ::unsetenv("XDG_CACHE_HOME");
+}
+
+TEST_F(TableFile, ATableThatCannotBeWrittenSaysWhy) {
+    std::string problem;
+    EXPECT_FALSE(writeTable(madeUpTable(), (folder / "no-such-folder" / "t").string(), problem));
+    EXPECT_NE(problem.find("cannot write"), std::string::npos) << problem;
+}
+
+}  // namespace
+}  // namespace quibbix::advisor
