@@ -2,6 +2,7 @@
 
 #include "game/Scoring.h"
 #include "game/Translatable.h"
+#include "records/FinishedGame.h"
 
 namespace quibbix {
 namespace {
@@ -24,6 +25,7 @@ void Game::start() {
 void Game::start(const GameSetup& setup) {
     shake_.arm();  // the first move over Roll shakes the dice
     rollsTaken_ = setup.rollsTaken;
+    recorded_ = false;
     card_ = Scorecard(setup.boxes, setup.bonus, setup.fiveOfAKindScored);
     table_.lay(setup.faces, setup.spots);
     if (rollsTaken_ == 0) {
@@ -53,6 +55,7 @@ void Game::rollDice() {
         // first.
         card_.takeFiveOfAKindAward();
         showCard();
+        recordIfFull();
     }
 }
 
@@ -97,6 +100,22 @@ void Game::scoreBox(Box box) {
     card_.enter(box, points);
     endTurn();
     showCard();
+    recordIfFull();
+}
+
+void Game::recordIfFull() {
+    if (!cardFull() || recorded_) {
+        return;
+    }
+    recorded_ = true;
+    FinishedGame finished;
+    finished.total = card_.total().value_or(0);
+    finished.bonus = card_.bonus().has_value();
+    for (Box box : AllBoxes) {
+        finished.boxes[box] = card_.points(box).value_or(0);
+    }
+    finished.fiveOfAKindAwards = card_.fiveOfAKindAwards();
+    services_.records.recordFinished(finished);
 }
 
 bool Game::playerEntersZero(Box box) {
@@ -123,6 +142,7 @@ void Game::reset() {
     }
     view_.showBanner(false);
     card_.clear();
+    recorded_ = false;
     showCard();
     endTurn();
     services_.sounds.play(Cue::Reset);

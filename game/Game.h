@@ -55,6 +55,8 @@ class Game {
     // A zero stands in the box while the player is asked whether to enter it.
     bool playerEntersZero(Box box);
     void endTurn();
+    // Hands the game to the record once, when its card has just been filled.
+    void recordIfFull();
     void showDice();
     void showCard();
     void showPointsOnOffer();
@@ -66,7 +68,8 @@ class Game {
     DiceTable table_;
     Scorecard card_;
     ShakeCue shake_;
-    int rollsTaken_ = 0;  // in this turn, 0..3; 0 means the turn has not started
+    int rollsTaken_ = 0;     // in this turn, 0..3; 0 means the turn has not started
+    bool recorded_ = false;  // this game's full card has gone to the record
 };
 
 }  // namespace quibbix

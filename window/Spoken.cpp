@@ -114,6 +114,18 @@ std::string banner() {
     return utf8(said(QT_TRANSLATE_NOOP("Spoken", "Quibbix!! Five of a kind scored")));
 }
 
+std::string place(int64_t total, int64_t place) {
+    static constexpr std::array<const char*, 3> Podium{
+        QT_TRANSLATE_NOOP("Spoken", "Total %1, your best"),
+        QT_TRANSLATE_NOOP("Spoken", "Total %1, your second best"),
+        QT_TRANSLATE_NOOP("Spoken", "Total %1, your third best")};
+    const QString text = place >= 1 && place <= static_cast<int64_t>(Podium.size())
+                             ? said(Podium.at(static_cast<size_t>(place - 1)))
+                             : said(QT_TRANSLATE_NOOP("Spoken", "Total %1, place %2 of your games"))
+                                   .arg(qint64{place});
+    return sentences({utf8(text.arg(qint64{total}))});
+}
+
 std::string news(Move move, const Board& before, const Board& after) {
     std::vector<std::string> parts;
     const bool awarded = after.banner && !before.banner;

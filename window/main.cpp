@@ -20,6 +20,7 @@
 #include "window/Arguments.h"
 #include "window/BoardWindow.h"
 #include "window/DiceSeed.h"
+#include "window/GameRecords.h"
 #include "window/PlayerLanguage.h"
 #include "window/StartupMessages.h"
 
@@ -106,8 +107,15 @@ int main(int argc, char* argv[]) {
         quibbix::windowSystemOfThisSession();
     quibbix::BoardWindow window(std::move(decoded), *windowSystem);
     quibbix::MessageBoxQuestions questions(&window, *windowSystem);
+    // The record of finished games: its file is opened when a game is finished or the record is
+    // shown, never here.
+    quibbix::GameRecords records(quibbix::defaultRecordsPath(std::getenv));
+    QObject::connect(&records, &quibbix::GameRecords::recording, &window,
+                     &quibbix::BoardWindow::recordingGame);
+    QObject::connect(&records, &quibbix::GameRecords::recorded, &window,
+                     &quibbix::BoardWindow::gameRecorded);
     quibbix::Game game(window.view(), window.tableSize(),
-                       quibbix::Services{random, questions, sounds});
+                       quibbix::Services{random, questions, sounds, records});
     window.play(game);
     window.show();
     return application.exec();

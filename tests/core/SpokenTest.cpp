@@ -166,7 +166,8 @@ TEST(BoardNews, EachMoveIsWordedFromWhatTheGameToldTheBoard) {
     testing::ScriptedRandom random;
     testing::ScriptedQuestions questions;
     testing::CueRecorder cues;
-    Game game(news, testing::BoardTable, Services{random, questions, cues});
+    testing::KeptGames records;
+    Game game(news, testing::BoardTable, Services{random, questions, cues, records});
     game.start();
     const auto move = [&news](Move kind, const std::function<void()>& action) {
         news.moveBegins(kind);
