@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLocale>
+#include <QPointer>
+#include <QShortcut>
 #include <QStringList>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +24,7 @@
 #include "window/DiceSeed.h"
 #include "window/GameRecords.h"
 #include "window/PlayerLanguage.h"
+#include "window/RecordsWindow.h"
 #include "window/StartupMessages.h"
 
 namespace {
@@ -117,6 +120,11 @@ int main(int argc, char* argv[]) {
     quibbix::Game game(window.view(), window.tableSize(),
                        quibbix::Services{random, questions, sounds, records});
     window.play(game);
+    // The records window, made when first asked for.
+    QPointer<quibbix::RecordsWindow> recordsWindow;
+    const QShortcut showRecords(QKeySequence(Qt::CTRL | Qt::Key_H), &window, &window, [&] {
+        quibbix::RecordsWindow::showOver(recordsWindow, records, &window);
+    });
     window.show();
     return application.exec();
 }
