@@ -119,11 +119,13 @@ std::string place(int64_t total, int64_t place) {
         QT_TRANSLATE_NOOP("Spoken", "Total %1, your best"),
         QT_TRANSLATE_NOOP("Spoken", "Total %1, your second best"),
         QT_TRANSLATE_NOOP("Spoken", "Total %1, your third best")};
-    const QString text = place >= 1 && place <= static_cast<int64_t>(Podium.size())
-                             ? said(Podium.at(static_cast<size_t>(place - 1)))
-                             : said(QT_TRANSLATE_NOOP("Spoken", "Total %1, place %2 of your games"))
-                                   .arg(qint64{place});
-    return sentences({utf8(text.arg(qint64{total}))});
+    const QString points = QString::number(total);
+    if (place >= 1 && place <= static_cast<int64_t>(Podium.size())) {
+        return sentences({utf8(said(Podium.at(static_cast<size_t>(place - 1))).arg(points))});
+    }
+    // Both at once: a place filled in first would stand for %1.
+    return sentences({utf8(said(QT_TRANSLATE_NOOP("Spoken", "Total %1, place %2 of your games"))
+                               .arg(points, QString::number(place)))});
 }
 
 std::string news(Move move, const Board& before, const Board& after) {
