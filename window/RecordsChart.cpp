@@ -1,5 +1,6 @@
 #include "window/RecordsChart.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,7 +11,7 @@ namespace {
 
 QString summaryOf(const std::vector<ChartPoint>& points) {
     if (points.empty()) {
-        return RecordsChart::tr("No game finished yet.");
+        return QCoreApplication::translate("Records", "No game finished yet.");
     }
     int64_t lowest = points.front().lowest;
     int64_t highest = points.front().highest;
@@ -19,7 +20,8 @@ QString summaryOf(const std::vector<ChartPoint>& points) {
         highest = std::max(highest, point.highest);
     }
     const QLocale locale;
-    return RecordsChart::tr(
+    return QCoreApplication::translate(
+               "Records",
                "Totals of %1 games in order of play: %2 at first, %3 lately; the lowest "
                "%4, the highest %5.")
         .arg(points.back().lastGame)
@@ -33,7 +35,7 @@ QString summaryOf(const std::vector<ChartPoint>& points) {
 
 RecordsChart::RecordsChart(QWidget* parent) : QWidget(parent) {
     setMinimumSize(360, 160);
-    setAccessibleName(tr("Totals over time"));
+    setAccessibleName(QCoreApplication::translate("Records", "Totals over time"));
     setAccessibleDescription(summaryOf({}));
 }
 

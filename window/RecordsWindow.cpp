@@ -1,5 +1,6 @@
 #include "window/RecordsWindow.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -20,29 +21,31 @@ namespace {
 QString why(RecordsProblem problem) {
     switch (problem) {
         case RecordsProblem::NotADatabase:
-            return RecordsWindow::tr("the file was not a record of this game");
+            return QCoreApplication::translate("Records", "the file was not a record of this game");
         case RecordsProblem::Damaged:
-            return RecordsWindow::tr("the file was damaged");
+            return QCoreApplication::translate("Records", "the file was damaged");
         case RecordsProblem::Foreign:
-            return RecordsWindow::tr("the file belonged to another program");
+            return QCoreApplication::translate("Records", "the file belonged to another program");
         case RecordsProblem::Unreadable:
-            return RecordsWindow::tr("the file could not be read");
+            return QCoreApplication::translate("Records", "the file could not be read");
         case RecordsProblem::FolderInPlace:
-            return RecordsWindow::tr("a folder stood in the file's place");
+            return QCoreApplication::translate("Records", "a folder stood in the file's place");
         case RecordsProblem::NewerVersion:
-            return RecordsWindow::tr("the file was written by a newer version of the game");
+            return QCoreApplication::translate(
+                "Records", "the file was written by a newer version of the game");
         case RecordsProblem::ReadOnly:
-            return RecordsWindow::tr("the disk or the folder takes no writes");
+            return QCoreApplication::translate("Records", "the disk or the folder takes no writes");
         case RecordsProblem::DiskFull:
-            return RecordsWindow::tr("the disk is full");
+            return QCoreApplication::translate("Records", "the disk is full");
         case RecordsProblem::CannotMoveAside:
-            return RecordsWindow::tr("a bad file could not be moved aside");
+            return QCoreApplication::translate("Records", "a bad file could not be moved aside");
         case RecordsProblem::CannotMakeFolder:
-            return RecordsWindow::tr("the folder for the record could not be made");
+            return QCoreApplication::translate("Records",
+                                               "the folder for the record could not be made");
         case RecordsProblem::Failed:
             break;
     }
-    return RecordsWindow::tr("the system refused it");
+    return QCoreApplication::translate("Records", "the system refused it");
 }
 
 QString percentOf(int64_t part, int64_t whole) {
@@ -65,19 +68,20 @@ RecordsWindow::RecordsWindow(GameRecords& records, QWidget* board)
     : QWidget(board, Qt::Window), records_(records) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("records"));
-    setWindowTitle(tr("Best scores and statistics"));
+    setWindowTitle(QCoreApplication::translate("Records", "Best scores and statistics"));
     auto* layout = new QVBoxLayout(this);
 
     note_ = new QLabel;
     note_->setObjectName(QStringLiteral("recordsNote"));
     note_->setWordWrap(true);
-    note_->setAccessibleName(tr("Note"));
+    note_->setAccessibleName(QCoreApplication::translate("Records", "Note"));
     note_->hide();
     layout->addWidget(note_);
 
-    empty_ =
-        new QLabel(tr("No game has been finished yet. A game is kept here once its card is "
-                      "full."));
+    empty_ = new QLabel(QCoreApplication::translate(
+        "Records",
+        "No game has been finished yet. A game is kept here once its card is "
+        "full."));
     empty_->setObjectName(QStringLiteral("recordsEmpty"));
     empty_->setWordWrap(true);
     layout->addWidget(empty_);
@@ -87,32 +91,35 @@ RecordsWindow::RecordsWindow(GameRecords& records, QWidget* board)
     filled->setContentsMargins({});
     best_ = new QTreeWidget;
     best_->setObjectName(QStringLiteral("bestScores"));
-    best_->setAccessibleName(tr("Best scores"));
-    best_->setAccessibleDescription(
-        tr("The ten highest totals, highest first, with the latest game marked"));
-    best_->setHeaderLabels({tr("Place"), tr("Total"), tr("Finished"), tr("Marks")});
+    best_->setAccessibleName(QCoreApplication::translate("Records", "Best scores"));
+    best_->setAccessibleDescription(QCoreApplication::translate(
+        "Records", "The ten highest totals, highest first, with the latest game marked"));
+    best_->setHeaderLabels({QCoreApplication::translate("Records", "Place"),
+                            QCoreApplication::translate("Records", "Total"),
+                            QCoreApplication::translate("Records", "Finished"),
+                            QCoreApplication::translate("Records", "Marks")});
     best_->setRootIsDecorated(false);
     best_->setSelectionMode(QAbstractItemView::SingleSelection);
     best_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     best_->setMinimumHeight(best_->sizeHintForRow(0) * 11 + best_->header()->sizeHint().height());
-    filled->addWidget(new QLabel(tr("Best scores")));
+    filled->addWidget(new QLabel(QCoreApplication::translate("Records", "Best scores")));
     filled->addWidget(best_);
 
     auto* statisticsBox = new QWidget;
     statisticsBox->setObjectName(QStringLiteral("statistics"));
-    statisticsBox->setAccessibleName(tr("Statistics"));
+    statisticsBox->setAccessibleName(QCoreApplication::translate("Records", "Statistics"));
     auto* form = new QFormLayout(statisticsBox);
-    games_ = statistic(form, tr("Games finished"));
-    average_ = statistic(form, tr("Average"));
-    highest_ = statistic(form, tr("Best"));
-    bonus_ = statistic(form, tr("With the bonus"));
-    fiveOfAKind_ = statistic(form, tr("With a five of a kind"));
-    filled->addWidget(new QLabel(tr("Statistics")));
+    games_ = statistic(form, QCoreApplication::translate("Records", "Games finished"));
+    average_ = statistic(form, QCoreApplication::translate("Records", "Average"));
+    highest_ = statistic(form, QCoreApplication::translate("Records", "Best"));
+    bonus_ = statistic(form, QCoreApplication::translate("Records", "With the bonus"));
+    fiveOfAKind_ = statistic(form, QCoreApplication::translate("Records", "With a five of a kind"));
+    filled->addWidget(new QLabel(QCoreApplication::translate("Records", "Statistics")));
     filled->addWidget(statisticsBox);
 
     chart_ = new RecordsChart(this);
     chart_->setObjectName(QStringLiteral("chart"));
-    filled->addWidget(new QLabel(tr("Totals over time")));
+    filled->addWidget(new QLabel(QCoreApplication::translate("Records", "Totals over time")));
     filled->addWidget(chart_, 1);
     layout->addWidget(filled_, 1);
 
@@ -152,13 +159,13 @@ void RecordsWindow::showBest(const std::vector<BestGame>& best) {
     for (const BestGame& game : best) {
         QStringList marks;
         if (game.latest) {
-            marks << tr("latest game");
+            marks << QCoreApplication::translate("Records", "latest game");
         }
         if (game.undoUsed) {
-            marks << tr("undo used");
+            marks << QCoreApplication::translate("Records", "undo used");
         }
         if (game.hintShown) {
-            marks << tr("hint shown");
+            marks << QCoreApplication::translate("Records", "hint shown");
         }
         const QDateTime ended = QDateTime::fromSecsSinceEpoch(game.endedAt).toLocalTime();
         auto* row =
@@ -183,10 +190,10 @@ void RecordsWindow::showStatistics(const RecordsStatistics& statistics) {
     games_->setText(QString::number(games));
     average_->setText(locale.toString(statistics.average, 'f', 1));
     highest_->setText(QString::number(statistics.best));
-    bonus_->setText(tr("%1 games (%2%)")
+    bonus_->setText(QCoreApplication::translate("Records", "%1 games (%2%)")
                         .arg(statistics.bonusGames)
                         .arg(percentOf(statistics.bonusGames, games)));
-    fiveOfAKind_->setText(tr("%1 games (%2%)")
+    fiveOfAKind_->setText(QCoreApplication::translate("Records", "%1 games (%2%)")
                               .arg(statistics.fiveOfAKindGames)
                               .arg(percentOf(statistics.fiveOfAKindGames, games)));
 }
@@ -195,15 +202,19 @@ void RecordsWindow::showNote(const std::optional<RecordsFailure>& readFailure) {
     QStringList notes;
     if (const auto& kept = records_.keptAside()) {
         notes
-            << tr("The record could not be used as it was (%1); it is kept as %2 and a new record "
-                  "has begun.")
+            << QCoreApplication::translate(
+                   "Records",
+                   "The record could not be used as it was (%1); it is kept as %2 and a new record "
+                   "has begun.")
                    .arg(why(kept->why), QString::fromStdString(kept->keptAs.string()));
     }
     if (const auto& failure = records_.lastFailure()) {
-        notes << tr("The last game could not be saved: %1.").arg(why(failure->why));
+        notes << QCoreApplication::translate("Records", "The last game could not be saved: %1.")
+                     .arg(why(failure->why));
     }
     if (readFailure) {
-        notes << tr("The record cannot be read: %1.").arg(why(readFailure->why));
+        notes << QCoreApplication::translate("Records", "The record cannot be read: %1.")
+                     .arg(why(readFailure->why));
     }
     note_->setText(notes.join(QLatin1Char('\n')));
     note_->setVisible(!notes.isEmpty());
