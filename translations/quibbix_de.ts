@@ -311,10 +311,6 @@ seines Spielbretts.</translation>
         <translation>Bestenliste und Statistik</translation>
     </message>
     <message>
-        <source>Note</source>
-        <translation>Hinweis</translation>
-    </message>
-    <message>
         <source>No game has been finished yet. A game is kept here once its card is full.</source>
         <translation>Noch kein Spiel beendet. Ein Spiel wird hier festgehalten, sobald sein Block voll ist.</translation>
     </message>

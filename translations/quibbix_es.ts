@@ -311,10 +311,6 @@ forma de su tablero.</translation>
         <translation>Mejores puntuaciones y estadísticas</translation>
     </message>
     <message>
-        <source>Note</source>
-        <translation>Nota</translation>
-    </message>
-    <message>
         <source>No game has been finished yet. A game is kept here once its card is full.</source>
         <translation>Aún no ha terminado ninguna partida. Una partida se guarda aquí en cuanto su hoja está llena.</translation>
     </message>

@@ -311,10 +311,6 @@ forme de son plateau.</translation>
         <translation>Meilleurs scores et statistiques</translation>
     </message>
     <message>
-        <source>Note</source>
-        <translation>Remarque</translation>
-    </message>
-    <message>
         <source>No game has been finished yet. A game is kept here once its card is full.</source>
         <translation>Aucune partie terminée pour l’instant. Une partie est gardée ici dès que sa feuille est pleine.</translation>
     </message>

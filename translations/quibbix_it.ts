@@ -311,10 +311,6 @@ forma del suo tabellone.</translation>
         <translation>Migliori punteggi e statistiche</translation>
     </message>
     <message>
-        <source>Note</source>
-        <translation>Nota</translation>
-    </message>
-    <message>
         <source>No game has been finished yet. A game is kept here once its card is full.</source>
         <translation>Nessuna partita ancora finita. Una partita viene conservata qui appena la sua scheda è piena.</translation>
     </message>

@@ -311,10 +311,6 @@ do seu tabuleiro.</translation>
         <translation>Melhores pontuações e estatísticas</translation>
     </message>
     <message>
-        <source>Note</source>
-        <translation>Observação</translation>
-    </message>
-    <message>
         <source>No game has been finished yet. A game is kept here once its card is full.</source>
         <translation>Nenhum jogo terminado ainda. Um jogo fica guardado aqui assim que sua cartela está cheia.</translation>
     </message>

@@ -53,12 +53,21 @@ QString percentOf(int64_t part, int64_t whole) {
         whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole), 'f', 0);
 }
 
-// A value of the statistics, read by a screen reader under its label's words.
+// A value of the statistics, labelled by its row's words: a screen reader reads both.
+QLabel* heading(const QString& text) {
+    auto* label = new QLabel(text);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
 QLabel* statistic(QFormLayout* form, const QString& label) {
     auto* value = new QLabel;
-    value->setAccessibleName(label);
     value->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    form->addRow(label, value);
+    auto* name = new QLabel(label);
+    name->setBuddy(value);
+    form->addRow(name, value);
     return value;
 }
 
@@ -74,7 +83,6 @@ RecordsWindow::RecordsWindow(GameRecords& records, QWidget* board)
     note_ = new QLabel;
     note_->setObjectName(QStringLiteral("recordsNote"));
     note_->setWordWrap(true);
-    note_->setAccessibleName(QCoreApplication::translate("Records", "Note"));
     note_->hide();
     layout->addWidget(note_);
 
@@ -101,8 +109,9 @@ RecordsWindow::RecordsWindow(GameRecords& records, QWidget* board)
     best_->setRootIsDecorated(false);
     best_->setSelectionMode(QAbstractItemView::SingleSelection);
     best_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    best_->setMinimumHeight(best_->sizeHintForRow(0) * 11 + best_->header()->sizeHint().height());
-    filled->addWidget(new QLabel(QCoreApplication::translate("Records", "Best scores")));
+    // Room for the ten rows and the header without scrolling.
+    best_->setMinimumHeight((best_->fontMetrics().height() + 6) * 11 + 4);
+    filled->addWidget(heading(QCoreApplication::translate("Records", "Best scores")));
     filled->addWidget(best_);
 
     auto* statisticsBox = new QWidget;
@@ -114,12 +123,12 @@ RecordsWindow::RecordsWindow(GameRecords& records, QWidget* board)
     highest_ = statistic(form, QCoreApplication::translate("Records", "Best"));
     bonus_ = statistic(form, QCoreApplication::translate("Records", "With the bonus"));
     fiveOfAKind_ = statistic(form, QCoreApplication::translate("Records", "With a five of a kind"));
-    filled->addWidget(new QLabel(QCoreApplication::translate("Records", "Statistics")));
+    filled->addWidget(heading(QCoreApplication::translate("Records", "Statistics")));
     filled->addWidget(statisticsBox);
 
     chart_ = new RecordsChart(this);
     chart_->setObjectName(QStringLiteral("chart"));
-    filled->addWidget(new QLabel(QCoreApplication::translate("Records", "Totals over time")));
+    filled->addWidget(heading(QCoreApplication::translate("Records", "Totals over time")));
     filled->addWidget(chart_, 1);
     layout->addWidget(filled_, 1);
 
@@ -200,6 +209,7 @@ void RecordsWindow::showStatistics(const RecordsStatistics& statistics) {
 
 void RecordsWindow::showNote(const std::optional<RecordsFailure>& readFailure) {
     QStringList notes;
+    const std::optional<RecordsFailure>& lastFailure = records_.lastFailure();
     if (const auto& kept = records_.keptAside()) {
         notes
             << QCoreApplication::translate(
@@ -208,11 +218,12 @@ void RecordsWindow::showNote(const std::optional<RecordsFailure>& readFailure) {
                    "has begun.")
                    .arg(why(kept->why), QString::fromStdString(kept->keptAs.string()));
     }
-    if (const auto& failure = records_.lastFailure()) {
+    if (lastFailure) {
         notes << QCoreApplication::translate("Records", "The last game could not be saved: %1.")
-                     .arg(why(failure->why));
+                     .arg(why(lastFailure->why));
     }
-    if (readFailure) {
+    // A record that could not be written often cannot be read either, for the same reason.
+    if (readFailure && !(lastFailure && lastFailure->why == readFailure->why)) {
         notes << QCoreApplication::translate("Records", "The record cannot be read: %1.")
                      .arg(why(readFailure->why));
     }

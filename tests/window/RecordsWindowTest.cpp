@@ -54,9 +54,9 @@ class Records : public ::testing::Test {
         return found;
     }
     QString statistic(const QString& label) {
-        for (QLabel* value : window->findChildren<QLabel*>()) {
-            if (value->accessibleName() == label) {
-                return value->text();
+        for (QLabel* name : window->findChildren<QLabel*>()) {
+            if (name->text() == label && name->buddy() != nullptr) {
+                return qobject_cast<QLabel*>(name->buddy())->text();
             }
         }
         return QStringLiteral("(none)");
