@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include <utility>
+
 #include "game/Scoring.h"
 #include "game/Translatable.h"
 #include "records/FinishedGame.h"
@@ -26,6 +28,8 @@ void Game::start(const GameSetup& setup) {
     shake_.arm();  // the first move over Roll shakes the dice
     rollsTaken_ = setup.rollsTaken;
     recorded_ = false;
+    beforeLastEntry_.reset();
+    undoUsed_ = false;
     card_ = Scorecard(setup.boxes, setup.bonus, setup.fiveOfAKindScored);
     table_.lay(setup.faces, setup.spots);
     if (rollsTaken_ == 0) {
@@ -46,6 +50,7 @@ void Game::roll() {
 
 void Game::rollDice() {
     services_.sounds.play(Cue::Roll);
+    beforeLastEntry_.reset();
     ++rollsTaken_;
     table_.roll(tableSize_);
     showDice();
@@ -97,9 +102,11 @@ void Game::scoreBox(Box box) {
     if (points == 0 && !playerEntersZero(box)) {
         return;
     }
+    BeforeEntry before{card_, table_.dice(), rollsTaken_};
     card_.enter(box, points);
     endTurn();
     showCard();
+    beforeLastEntry_ = std::move(before);
     recordIfFull();
 }
 
@@ -115,7 +122,23 @@ void Game::recordIfFull() {
         finished.boxes[box] = card_.points(box).value_or(0);
     }
     finished.fiveOfAKindAwards = card_.fiveOfAKindAwards();
+    finished.undoUsed = undoUsed_;
     services_.records.recordFinished(finished);
+    // A game over is over: its last entry is no longer taken back.
+    beforeLastEntry_.reset();
+}
+
+void Game::undo() {
+    if (!beforeLastEntry_) {
+        return;
+    }
+    card_ = beforeLastEntry_->card;
+    table_.restore(beforeLastEntry_->dice);
+    rollsTaken_ = beforeLastEntry_->rollsTaken;
+    beforeLastEntry_.reset();
+    undoUsed_ = true;
+    showCard();
+    showDice();
 }
 
 bool Game::playerEntersZero(Box box) {
@@ -141,6 +164,8 @@ void Game::reset() {
         return;
     }
     view_.showBanner(false);
+    beforeLastEntry_.reset();
+    undoUsed_ = false;
     card_.clear();
     recorded_ = false;
     showCard();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "game/Game.h"
 #include "platform/qt/WindowSystem.h"
 #include "window/BoardKeys.h"
+#include "window/BoardMenu.h"
 #include "window/BoardNews.h"
 #include "window/Controls.h"
 #include "window/HoverTracking.h"
@@ -37,6 +40,8 @@ class BoardWindow : public QWidget, private BoardView {
     // place among the best once it is recorded (no place: it could not be).
     void recordingGame() { news_.awaitPlace(); }
     void gameRecorded(int64_t total, std::optional<int64_t> place);
+    // Offers the player's records in the menu, shown by `show`; until then the menu has no entry.
+    void offerRecords(std::function<void()> show);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,15 +50,19 @@ class BoardWindow : public QWidget, private BoardView {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     void createControls();
     void connectControls();
     void describeControls();
     void describeBox(Box box);
+    void connectMenu();
+    // Opens the menu at the focused control, or at the board's centre while no control has it.
+    void openMenuAtFocus();
+    void showHowToPlay();
     // Runs what the player asked for, then tells a screen reader, if one listens, what it changed.
-    template <typename Action>
-    void runMove(spoken::Move move, Action action);
+    void runMove(spoken::Move move, const std::function<void()>& action);
 
     void showDie(int die, int pips, TwipsPoint position, bool held) override;
     void showBox(Box box, std::optional<int64_t> points) override;
@@ -84,6 +93,8 @@ class BoardWindow : public QWidget, private BoardView {
     WindowMove* windowMove_ = nullptr;
     DeferredScoreFont scoreFont_{skin_};
     BoardKeys keys_;
+    BoardMenu* menu_ = nullptr;
+    QPointer<QWidget> howToPlay_;  // none while closed
 
     WindowSystem& windowSystem_;
     Game* game_ = nullptr;

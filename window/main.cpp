@@ -2,7 +2,6 @@
 #include <QCommandLineParser>
 #include <QLocale>
 #include <QPointer>
-#include <QShortcut>
 #include <QStringList>
 #include <cstdint>
 #include <cstdio>
@@ -120,11 +119,9 @@ int main(int argc, char* argv[]) {
     quibbix::Game game(window.view(), window.tableSize(),
                        quibbix::Services{random, questions, sounds, records});
     window.play(game);
-    // The records window, made when first asked for.
+    // The records window, from the menu and Ctrl+H, made when first asked for.
     QPointer<quibbix::RecordsWindow> recordsWindow;
-    const QShortcut showRecords(QKeySequence(Qt::CTRL | Qt::Key_H), &window, &window, [&] {
-        quibbix::RecordsWindow::showOver(recordsWindow, records, &window);
-    });
+    window.offerRecords([&] { quibbix::RecordsWindow::showOver(recordsWindow, records, &window); });
     window.show();
     return application.exec();
 }

@@ -86,6 +86,27 @@ TEST(Recording, TheAwardsAreCountedFromTheBox) {
     }
 }
 
+// A game whose card is full is over and recorded: its last entry is no longer taken back, so the
+// record stays the game's result. An undo before that is recorded with the game.
+TEST(Recording, AnUndoIsRecordedAndTheFullCardIsNotUndone) {
+    TestTable t;
+    GameSetup setup = allBut(Box::Chance);
+    setup.boxes[Box::Ones].reset();
+    t.lay({6, 6, 6, 2, 1}, 2, setup);
+    t.game.scoreBox(Box::Ones);  // a misclick, taken back
+    t.game.undo();
+    t.game.scoreBox(Box::Chance);
+    t.roll({1, 1, 2, 3, 4});
+    t.game.scoreBox(Box::Ones);
+    ASSERT_EQ(t.records.kept.size(), 1u);
+    EXPECT_TRUE(t.records.kept[0].undoUsed);
+    EXPECT_FALSE(t.game.canUndo());
+    t.game.undo();
+    EXPECT_EQ(t.view.boxes[Box::Ones], "2");
+    EXPECT_TRUE(t.view.cardFull);
+    EXPECT_EQ(t.records.kept.size(), 1u);
+}
+
 // Each game of a session is recorded on its own, the second after a Reset of the first.
 TEST(Recording, EachNewGameIsRecordedWhenItsCardIsFull) {
     TestTable t;
