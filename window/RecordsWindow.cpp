@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStringList>
 #include <QTreeWidget>
@@ -108,9 +109,6 @@ RecordsWindow::RecordsWindow(GameRecords& records, QWidget* board)
                             QCoreApplication::translate("Records", "Marks")});
     best_->setRootIsDecorated(false);
     best_->setSelectionMode(QAbstractItemView::SingleSelection);
-    best_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // Room for the ten rows and the header without scrolling.
-    best_->setMinimumHeight((best_->fontMetrics().height() + 6) * 11 + 4);
     filled->addWidget(heading(QCoreApplication::translate("Records", "Best scores")));
     filled->addWidget(best_);
 
@@ -143,8 +141,9 @@ void RecordsWindow::showOver(QPointer<RecordsWindow>& shown, GameRecords& record
     if (!shown) {
         shown = new RecordsWindow(records, board);
     }
-    shown->refresh();
+    // Shown first, so that the columns are measured in the fonts the window shows them in.
     shown->show();
+    shown->refresh();
     shown->raise();
     shown->activateWindow();
 }
@@ -190,6 +189,18 @@ void RecordsWindow::showBest(const std::vector<BestGame>& best) {
                 row->setFont(column, bold);
             }
         }
+    }
+    // Wide enough for every column, the marks included, and tall enough for ten rows, without
+    // scrolling.
+    int width = 2 * best_->frameWidth() + best_->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < best_->columnCount(); ++column) {
+        best_->resizeColumnToContents(column);
+        width += best_->columnWidth(column);
+    }
+    best_->setMinimumWidth(width);
+    if (best_->topLevelItemCount() > 0) {
+        best_->setMinimumHeight(best_->sizeHintForRow(0) * 10 +
+                                best_->header()->sizeHint().height() + 2 * best_->frameWidth());
     }
 }
 
