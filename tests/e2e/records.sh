@@ -54,6 +54,13 @@ close_records() {
     xdotool key --clearmodifiers Escape
     e2e_wait_for 5 eval '! records_shown'
 }
+# quit_game: Ctrl+Q on the board, answered Yes; the program must end.
+quit_game() {
+    xdotool windowactivate --sync "$E2E_WID" 2>/dev/null
+    xdotool key --clearmodifiers ctrl+q
+    game_question 'Quibbix!' y
+    e2e_check "the game ends with 0" e2e_wait_exit 5
+}
 card_cleared() { [[ $(game_card_a11y | grep -c -x -- -) -eq 15 ]]; }
 # has_cell TEXT: the best scores hold a cell that reads TEXT.
 has_cell() { grep -qx "table cell|$1||" <<<"$window"; }
@@ -96,10 +103,7 @@ e2e_check "the latest game is marked" has_cell "latest game"
 e2e_check "the chart is described to a screen reader" \
     grep -q "|Totals over time|Totals of 2 games in order of play: ${totals[1]} at first, ${totals[2]} lately" <<<"$window"
 close_records
-xdotool windowactivate --sync "$E2E_WID" 2>/dev/null
-xdotool key --clearmodifiers ctrl+q
-game_question 'Quibbix!' y
-e2e_check "the game ends with 0" e2e_wait_exit 5
+quit_game
 
 # --- a data folder that takes no writes ---------------------------------------------------------------
 readonly_data=$E2E_TMP/readonly
@@ -120,9 +124,6 @@ printf '%s\n' "$window" >"$E2E_ART/records-window-readonly.txt"
 e2e_check "the records window says why the game was not saved" \
     grep -q "The last game could not be saved: the disk or the folder takes no writes." <<<"$window"
 close_records
-xdotool windowactivate --sync "$E2E_WID" 2>/dev/null
-xdotool key --clearmodifiers ctrl+q
-game_question 'Quibbix!' y
-e2e_check "the game ends with 0" e2e_wait_exit 5
+quit_game
 umount "$readonly_data"
 e2e_finish
