@@ -4,6 +4,7 @@
 
 #include "game/Scoring.h"
 #include "game/Translatable.h"
+#include "records/FinishedGame.h"
 
 namespace quibbix {
 namespace {
@@ -26,6 +27,7 @@ void Game::start() {
 void Game::start(const GameSetup& setup) {
     shake_.arm();  // the first move over Roll shakes the dice
     rollsTaken_ = setup.rollsTaken;
+    recorded_ = false;
     beforeLastEntry_.reset();
     undoUsed_ = false;
     card_ = Scorecard(setup.boxes, setup.bonus, setup.fiveOfAKindScored);
@@ -58,6 +60,7 @@ void Game::rollDice() {
         // first.
         card_.takeFiveOfAKindAward();
         showCard();
+        recordIfFull();
     }
 }
 
@@ -104,6 +107,25 @@ void Game::scoreBox(Box box) {
     endTurn();
     showCard();
     beforeLastEntry_ = std::move(before);
+    recordIfFull();
+}
+
+void Game::recordIfFull() {
+    if (!cardFull() || recorded_) {
+        return;
+    }
+    recorded_ = true;
+    FinishedGame finished;
+    finished.total = card_.total().value_or(0);
+    finished.bonus = card_.bonus().has_value();
+    for (Box box : AllBoxes) {
+        finished.boxes[box] = card_.points(box).value_or(0);
+    }
+    finished.fiveOfAKindAwards = card_.fiveOfAKindAwards();
+    finished.undoUsed = undoUsed_;
+    services_.records.recordFinished(finished);
+    // A game over is over: its last entry is no longer taken back.
+    beforeLastEntry_.reset();
 }
 
 void Game::undo() {
@@ -145,6 +167,7 @@ void Game::reset() {
     beforeLastEntry_.reset();
     undoUsed_ = false;
     card_.clear();
+    recorded_ = false;
     showCard();
     endTurn();
     services_.sounds.play(Cue::Reset);

@@ -62,6 +62,8 @@ class Game {
     // A zero stands in the box while the player is asked whether to enter it.
     bool playerEntersZero(Box box);
     void endTurn();
+    // Hands the game to the record once, when its card has just been filled.
+    void recordIfFull();
     void showDice();
     void showCard();
     void showPointsOnOffer();
@@ -83,6 +85,7 @@ class Game {
     int rollsTaken_ = 0;  // in this turn, 0..3; 0 means the turn has not started
     std::optional<BeforeEntry> beforeLastEntry_;  // none once a roll, a reset or an undo followed
     bool undoUsed_ = false;
+    bool recorded_ = false;  // this game's full card has gone to the record
 };
 
 }  // namespace quibbix

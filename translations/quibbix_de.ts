@@ -490,6 +490,149 @@ seines Spielbretts.</translation>
     </message>
 </context>
 <context>
+    <name>Records</name>
+    <message>
+        <source>No game finished yet.</source>
+        <translation>Noch kein Spiel beendet.</translation>
+    </message>
+    <message>
+        <source>Totals of %1 games in order of play: %2 at first, %3 lately; the lowest %4, the highest %5.</source>
+        <translation>Ergebnisse von %1 Spielen in der Reihenfolge des Spiels: anfangs %2, zuletzt %3; das niedrigste %4, das höchste %5.</translation>
+    </message>
+    <message>
+        <source>Totals over time</source>
+        <translation>Ergebnisse im Lauf der Zeit</translation>
+    </message>
+    <message>
+        <source>the file was not a record of this game</source>
+        <translation>die Datei war keine Aufzeichnung dieses Spiels</translation>
+    </message>
+    <message>
+        <source>the file was damaged</source>
+        <translation>die Datei war beschädigt</translation>
+    </message>
+    <message>
+        <source>the file belonged to another program</source>
+        <translation>die Datei gehörte zu einem anderen Programm</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>die Datei konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>a folder stood in the file&apos;s place</source>
+        <translation>an der Stelle der Datei stand ein Ordner</translation>
+    </message>
+    <message>
+        <source>the file was written by a newer version of the game</source>
+        <translation>die Datei wurde von einer neueren Version des Spiels geschrieben</translation>
+    </message>
+    <message>
+        <source>the disk or the folder takes no writes</source>
+        <translation>der Datenträger oder der Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>a bad file could not be moved aside</source>
+        <translation>eine beschädigte Datei konnte nicht beiseitegelegt werden</translation>
+    </message>
+    <message>
+        <source>the folder for the record could not be made</source>
+        <translation>der Ordner für die Aufzeichnung konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>das System hat es abgelehnt</translation>
+    </message>
+    <message>
+        <source>Best scores and statistics</source>
+        <translation>Bestenliste und Statistik</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet. A game is kept here once its card is full.</source>
+        <translation>Noch kein Spiel beendet. Ein Spiel wird hier festgehalten, sobald sein Block voll ist.</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>The ten highest totals, highest first, with the latest game marked</source>
+        <translation>Die zehn höchsten Ergebnisse, das höchste zuerst, das letzte Spiel markiert</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Vermerke</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Beendete Spiele</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Bestes</translation>
+    </message>
+    <message>
+        <source>With the bonus</source>
+        <translation>Mit Bonus</translation>
+    </message>
+    <message>
+        <source>With a five of a kind</source>
+        <translation>Mit Fünf Gleichen</translation>
+    </message>
+    <message>
+        <source>latest game</source>
+        <translation>letztes Spiel</translation>
+    </message>
+    <message>
+        <source>undo used</source>
+        <translation>Rücknahme genutzt</translation>
+    </message>
+    <message>
+        <source>hint shown</source>
+        <translation>Tipp angezeigt</translation>
+    </message>
+    <message>
+        <source>%1 games (%2%)</source>
+        <translation>%1 Spiele (%2&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>The record could not be used as it was (%1); it is kept as %2 and a new record has begun.</source>
+        <translation>Die Aufzeichnung war so nicht zu gebrauchen (%1); sie ist als %2 aufbewahrt, und eine neue Aufzeichnung hat begonnen.</translation>
+    </message>
+    <message>
+        <source>The last game could not be saved: %1.</source>
+        <translation>Das letzte Spiel konnte nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>The record cannot be read: %1.</source>
+        <translation>Die Aufzeichnung kann nicht gelesen werden: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
     <message>
         <source>one</source>
@@ -582,6 +725,22 @@ seines Spielbretts.</translation>
     <message>
         <source>Nothing to undo</source>
         <translation>Nichts zurückzunehmen</translation>
+    </message>
+    <message>
+        <source>Total %1, your best</source>
+        <translation>Gesamt %1, Ihr bestes Spiel</translation>
+    </message>
+    <message>
+        <source>Total %1, your second best</source>
+        <translation>Gesamt %1, Ihr zweitbestes Spiel</translation>
+    </message>
+    <message>
+        <source>Total %1, your third best</source>
+        <translation>Gesamt %1, Ihr drittbestes Spiel</translation>
+    </message>
+    <message>
+        <source>Total %1, place %2 of your games</source>
+        <translation>Gesamt %1, Platz %2 Ihrer Spiele</translation>
     </message>
 </context>
 <context>

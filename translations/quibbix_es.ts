@@ -490,6 +490,149 @@ forma de su tablero.</translation>
     </message>
 </context>
 <context>
+    <name>Records</name>
+    <message>
+        <source>No game finished yet.</source>
+        <translation>Aún no ha terminado ninguna partida.</translation>
+    </message>
+    <message>
+        <source>Totals of %1 games in order of play: %2 at first, %3 lately; the lowest %4, the highest %5.</source>
+        <translation>Totales de %1 partidas en orden de juego: %2 al principio, %3 últimamente; el más bajo %4, el más alto %5.</translation>
+    </message>
+    <message>
+        <source>Totals over time</source>
+        <translation>Totales a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <source>the file was not a record of this game</source>
+        <translation>el archivo no era un registro de este juego</translation>
+    </message>
+    <message>
+        <source>the file was damaged</source>
+        <translation>el archivo estaba dañado</translation>
+    </message>
+    <message>
+        <source>the file belonged to another program</source>
+        <translation>el archivo pertenecía a otro programa</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>no se pudo leer el archivo</translation>
+    </message>
+    <message>
+        <source>a folder stood in the file&apos;s place</source>
+        <translation>había una carpeta en el lugar del archivo</translation>
+    </message>
+    <message>
+        <source>the file was written by a newer version of the game</source>
+        <translation>el archivo lo escribió una versión más reciente del juego</translation>
+    </message>
+    <message>
+        <source>the disk or the folder takes no writes</source>
+        <translation>el disco o la carpeta no admite escritura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>a bad file could not be moved aside</source>
+        <translation>no se pudo apartar un archivo dañado</translation>
+    </message>
+    <message>
+        <source>the folder for the record could not be made</source>
+        <translation>no se pudo crear la carpeta del registro</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>el sistema lo rechazó</translation>
+    </message>
+    <message>
+        <source>Best scores and statistics</source>
+        <translation>Mejores puntuaciones y estadísticas</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet. A game is kept here once its card is full.</source>
+        <translation>Aún no ha terminado ninguna partida. Una partida se guarda aquí en cuanto su hoja está llena.</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Mejores puntuaciones</translation>
+    </message>
+    <message>
+        <source>The ten highest totals, highest first, with the latest game marked</source>
+        <translation>Los diez totales más altos, el más alto primero, con la última partida marcada</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminada</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Partidas terminadas</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>With the bonus</source>
+        <translation>Con bonificación</translation>
+    </message>
+    <message>
+        <source>With a five of a kind</source>
+        <translation>Con cinco iguales</translation>
+    </message>
+    <message>
+        <source>latest game</source>
+        <translation>última partida</translation>
+    </message>
+    <message>
+        <source>undo used</source>
+        <translation>se deshizo una jugada</translation>
+    </message>
+    <message>
+        <source>hint shown</source>
+        <translation>se mostró una pista</translation>
+    </message>
+    <message>
+        <source>%1 games (%2%)</source>
+        <translation>%1 partidas (%2&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>The record could not be used as it was (%1); it is kept as %2 and a new record has begun.</source>
+        <translation>El registro no se podía usar tal como estaba (%1); se guarda como %2 y ha empezado un registro nuevo.</translation>
+    </message>
+    <message>
+        <source>The last game could not be saved: %1.</source>
+        <translation>La última partida no se pudo guardar: %1.</translation>
+    </message>
+    <message>
+        <source>The record cannot be read: %1.</source>
+        <translation>El registro no se puede leer: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
     <message>
         <source>one</source>
@@ -582,6 +725,22 @@ forma de su tablero.</translation>
     <message>
         <source>Nothing to undo</source>
         <translation>Nada que deshacer</translation>
+    </message>
+    <message>
+        <source>Total %1, your best</source>
+        <translation>Total %1, su mejor partida</translation>
+    </message>
+    <message>
+        <source>Total %1, your second best</source>
+        <translation>Total %1, su segunda mejor partida</translation>
+    </message>
+    <message>
+        <source>Total %1, your third best</source>
+        <translation>Total %1, su tercera mejor partida</translation>
+    </message>
+    <message>
+        <source>Total %1, place %2 of your games</source>
+        <translation>Total %1, puesto %2 entre sus partidas</translation>
     </message>
 </context>
 <context>

@@ -490,6 +490,149 @@ forme de son plateau.</translation>
     </message>
 </context>
 <context>
+    <name>Records</name>
+    <message>
+        <source>No game finished yet.</source>
+        <translation>Aucune partie terminée pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Totals of %1 games in order of play: %2 at first, %3 lately; the lowest %4, the highest %5.</source>
+        <translation>Totaux de %1 parties dans l’ordre joué&#xa0;: %2 au début, %3 récemment&#xa0;; le plus bas %4, le plus haut %5.</translation>
+    </message>
+    <message>
+        <source>Totals over time</source>
+        <translation>Totaux au fil du temps</translation>
+    </message>
+    <message>
+        <source>the file was not a record of this game</source>
+        <translation>le fichier n’était pas un relevé de ce jeu</translation>
+    </message>
+    <message>
+        <source>the file was damaged</source>
+        <translation>le fichier était endommagé</translation>
+    </message>
+    <message>
+        <source>the file belonged to another program</source>
+        <translation>le fichier appartenait à un autre programme</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>le fichier ne pouvait pas être lu</translation>
+    </message>
+    <message>
+        <source>a folder stood in the file&apos;s place</source>
+        <translation>un dossier se trouvait à la place du fichier</translation>
+    </message>
+    <message>
+        <source>the file was written by a newer version of the game</source>
+        <translation>le fichier a été écrit par une version plus récente du jeu</translation>
+    </message>
+    <message>
+        <source>the disk or the folder takes no writes</source>
+        <translation>le disque ou le dossier n’accepte aucune écriture</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>a bad file could not be moved aside</source>
+        <translation>un fichier défectueux n’a pas pu être mis de côté</translation>
+    </message>
+    <message>
+        <source>the folder for the record could not be made</source>
+        <translation>le dossier du relevé n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>le système l’a refusé</translation>
+    </message>
+    <message>
+        <source>Best scores and statistics</source>
+        <translation>Meilleurs scores et statistiques</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet. A game is kept here once its card is full.</source>
+        <translation>Aucune partie terminée pour l’instant. Une partie est gardée ici dès que sa feuille est pleine.</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>The ten highest totals, highest first, with the latest game marked</source>
+        <translation>Les dix meilleurs totaux, du plus haut au plus bas, la dernière partie marquée</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminée</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Mentions</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Parties terminées</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>With the bonus</source>
+        <translation>Avec la prime</translation>
+    </message>
+    <message>
+        <source>With a five of a kind</source>
+        <translation>Avec cinq dés identiques</translation>
+    </message>
+    <message>
+        <source>latest game</source>
+        <translation>dernière partie</translation>
+    </message>
+    <message>
+        <source>undo used</source>
+        <translation>annulation utilisée</translation>
+    </message>
+    <message>
+        <source>hint shown</source>
+        <translation>conseil affiché</translation>
+    </message>
+    <message>
+        <source>%1 games (%2%)</source>
+        <translation>%1 parties (%2&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>The record could not be used as it was (%1); it is kept as %2 and a new record has begun.</source>
+        <translation>Le relevé n’était pas utilisable tel quel (%1)&#xa0;; il est gardé sous le nom %2 et un nouveau relevé a commencé.</translation>
+    </message>
+    <message>
+        <source>The last game could not be saved: %1.</source>
+        <translation>La dernière partie n’a pas pu être enregistrée&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The record cannot be read: %1.</source>
+        <translation>Le relevé ne peut pas être lu&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
     <message>
         <source>one</source>
@@ -582,6 +725,22 @@ forme de son plateau.</translation>
     <message>
         <source>Nothing to undo</source>
         <translation>Rien à annuler</translation>
+    </message>
+    <message>
+        <source>Total %1, your best</source>
+        <translation>Total %1, votre meilleur score</translation>
+    </message>
+    <message>
+        <source>Total %1, your second best</source>
+        <translation>Total %1, votre deuxième meilleur score</translation>
+    </message>
+    <message>
+        <source>Total %1, your third best</source>
+        <translation>Total %1, votre troisième meilleur score</translation>
+    </message>
+    <message>
+        <source>Total %1, place %2 of your games</source>
+        <translation>Total %1, rang %2 parmi vos parties</translation>
     </message>
 </context>
 <context>

@@ -490,6 +490,149 @@ forma del suo tabellone.</translation>
     </message>
 </context>
 <context>
+    <name>Records</name>
+    <message>
+        <source>No game finished yet.</source>
+        <translation>Nessuna partita ancora finita.</translation>
+    </message>
+    <message>
+        <source>Totals of %1 games in order of play: %2 at first, %3 lately; the lowest %4, the highest %5.</source>
+        <translation>Totali di %1 partite in ordine di gioco: %2 all’inizio, %3 di recente; il più basso %4, il più alto %5.</translation>
+    </message>
+    <message>
+        <source>Totals over time</source>
+        <translation>Totali nel tempo</translation>
+    </message>
+    <message>
+        <source>the file was not a record of this game</source>
+        <translation>il file non era un registro di questo gioco</translation>
+    </message>
+    <message>
+        <source>the file was damaged</source>
+        <translation>il file era danneggiato</translation>
+    </message>
+    <message>
+        <source>the file belonged to another program</source>
+        <translation>il file apparteneva a un altro programma</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>il file non si poteva leggere</translation>
+    </message>
+    <message>
+        <source>a folder stood in the file&apos;s place</source>
+        <translation>al posto del file c’era una cartella</translation>
+    </message>
+    <message>
+        <source>the file was written by a newer version of the game</source>
+        <translation>il file è stato scritto da una versione più recente del gioco</translation>
+    </message>
+    <message>
+        <source>the disk or the folder takes no writes</source>
+        <translation>il disco o la cartella non accetta scritture</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>a bad file could not be moved aside</source>
+        <translation>non è stato possibile mettere da parte un file danneggiato</translation>
+    </message>
+    <message>
+        <source>the folder for the record could not be made</source>
+        <translation>non è stato possibile creare la cartella del registro</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>il sistema l’ha rifiutato</translation>
+    </message>
+    <message>
+        <source>Best scores and statistics</source>
+        <translation>Migliori punteggi e statistiche</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet. A game is kept here once its card is full.</source>
+        <translation>Nessuna partita ancora finita. Una partita viene conservata qui appena la sua scheda è piena.</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Migliori punteggi</translation>
+    </message>
+    <message>
+        <source>The ten highest totals, highest first, with the latest game marked</source>
+        <translation>I dieci totali più alti, dal più alto, con l’ultima partita segnata</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Finita</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Segni</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Partite finite</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Migliore</translation>
+    </message>
+    <message>
+        <source>With the bonus</source>
+        <translation>Con il bonus</translation>
+    </message>
+    <message>
+        <source>With a five of a kind</source>
+        <translation>Con cinque uguali</translation>
+    </message>
+    <message>
+        <source>latest game</source>
+        <translation>ultima partita</translation>
+    </message>
+    <message>
+        <source>undo used</source>
+        <translation>annullamento usato</translation>
+    </message>
+    <message>
+        <source>hint shown</source>
+        <translation>suggerimento mostrato</translation>
+    </message>
+    <message>
+        <source>%1 games (%2%)</source>
+        <translation>%1 partite (%2%)</translation>
+    </message>
+    <message>
+        <source>The record could not be used as it was (%1); it is kept as %2 and a new record has begun.</source>
+        <translation>Il registro non era utilizzabile così com’era (%1); è conservato come %2 ed è iniziato un nuovo registro.</translation>
+    </message>
+    <message>
+        <source>The last game could not be saved: %1.</source>
+        <translation>Non è stato possibile salvare l’ultima partita: %1.</translation>
+    </message>
+    <message>
+        <source>The record cannot be read: %1.</source>
+        <translation>Il registro non si può leggere: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
     <message>
         <source>one</source>
@@ -582,6 +725,22 @@ forma del suo tabellone.</translation>
     <message>
         <source>Nothing to undo</source>
         <translation>Niente da annullare</translation>
+    </message>
+    <message>
+        <source>Total %1, your best</source>
+        <translation>Totale %1, il tuo miglior punteggio</translation>
+    </message>
+    <message>
+        <source>Total %1, your second best</source>
+        <translation>Totale %1, il tuo secondo miglior punteggio</translation>
+    </message>
+    <message>
+        <source>Total %1, your third best</source>
+        <translation>Totale %1, il tuo terzo miglior punteggio</translation>
+    </message>
+    <message>
+        <source>Total %1, place %2 of your games</source>
+        <translation>Totale %1, posizione %2 tra le tue partite</translation>
     </message>
 </context>
 <context>

@@ -490,6 +490,149 @@ do seu tabuleiro.</translation>
     </message>
 </context>
 <context>
+    <name>Records</name>
+    <message>
+        <source>No game finished yet.</source>
+        <translation>Nenhum jogo terminado ainda.</translation>
+    </message>
+    <message>
+        <source>Totals of %1 games in order of play: %2 at first, %3 lately; the lowest %4, the highest %5.</source>
+        <translation>Totais de %1 jogos na ordem em que foram jogados: %2 no início, %3 recentemente; o menor %4, o maior %5.</translation>
+    </message>
+    <message>
+        <source>Totals over time</source>
+        <translation>Totais ao longo do tempo</translation>
+    </message>
+    <message>
+        <source>the file was not a record of this game</source>
+        <translation>o arquivo não era um registro deste jogo</translation>
+    </message>
+    <message>
+        <source>the file was damaged</source>
+        <translation>o arquivo estava danificado</translation>
+    </message>
+    <message>
+        <source>the file belonged to another program</source>
+        <translation>o arquivo pertencia a outro programa</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>não foi possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>a folder stood in the file&apos;s place</source>
+        <translation>havia uma pasta no lugar do arquivo</translation>
+    </message>
+    <message>
+        <source>the file was written by a newer version of the game</source>
+        <translation>o arquivo foi gravado por uma versão mais nova do jogo</translation>
+    </message>
+    <message>
+        <source>the disk or the folder takes no writes</source>
+        <translation>o disco ou a pasta não aceita gravação</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>a bad file could not be moved aside</source>
+        <translation>não foi possível pôr de lado um arquivo danificado</translation>
+    </message>
+    <message>
+        <source>the folder for the record could not be made</source>
+        <translation>não foi possível criar a pasta do registro</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>o sistema recusou</translation>
+    </message>
+    <message>
+        <source>Best scores and statistics</source>
+        <translation>Melhores pontuações e estatísticas</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet. A game is kept here once its card is full.</source>
+        <translation>Nenhum jogo terminado ainda. Um jogo fica guardado aqui assim que sua cartela está cheia.</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Melhores pontuações</translation>
+    </message>
+    <message>
+        <source>The ten highest totals, highest first, with the latest game marked</source>
+        <translation>Os dez maiores totais, do maior para o menor, com o último jogo marcado</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Jogos terminados</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Melhor</translation>
+    </message>
+    <message>
+        <source>With the bonus</source>
+        <translation>Com o bônus</translation>
+    </message>
+    <message>
+        <source>With a five of a kind</source>
+        <translation>Com cinco iguais</translation>
+    </message>
+    <message>
+        <source>latest game</source>
+        <translation>último jogo</translation>
+    </message>
+    <message>
+        <source>undo used</source>
+        <translation>desfazer usado</translation>
+    </message>
+    <message>
+        <source>hint shown</source>
+        <translation>dica mostrada</translation>
+    </message>
+    <message>
+        <source>%1 games (%2%)</source>
+        <translation>%1 jogos (%2%)</translation>
+    </message>
+    <message>
+        <source>The record could not be used as it was (%1); it is kept as %2 and a new record has begun.</source>
+        <translation>O registro não podia ser usado como estava (%1); ele foi guardado como %2 e um novo registro começou.</translation>
+    </message>
+    <message>
+        <source>The last game could not be saved: %1.</source>
+        <translation>Não foi possível salvar o último jogo: %1.</translation>
+    </message>
+    <message>
+        <source>The record cannot be read: %1.</source>
+        <translation>Não é possível ler o registro: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Spoken</name>
     <message>
         <source>one</source>
@@ -582,6 +725,22 @@ do seu tabuleiro.</translation>
     <message>
         <source>Nothing to undo</source>
         <translation>Nada a desfazer</translation>
+    </message>
+    <message>
+        <source>Total %1, your best</source>
+        <translation>Total %1, sua melhor pontuação</translation>
+    </message>
+    <message>
+        <source>Total %1, your second best</source>
+        <translation>Total %1, sua segunda melhor pontuação</translation>
+    </message>
+    <message>
+        <source>Total %1, your third best</source>
+        <translation>Total %1, sua terceira melhor pontuação</translation>
+    </message>
+    <message>
+        <source>Total %1, place %2 of your games</source>
+        <translation>Total %1, posição %2 entre seus jogos</translation>
     </message>
 </context>
 <context>

@@ -16,11 +16,12 @@ struct EntryText {
     QKeyCombination shortcut;
 };
 
-// Shortcuts as the desktops have them; Records has none of its own.
+// Shortcuts as the desktops have them, and Ctrl+H (history) for the records.
 constexpr EntryText Entries[BoardMenu::EntryCount] = {
     {QT_TRANSLATE_NOOP("Menu", "&New game"), "newGameEntry", Qt::CTRL | Qt::Key_N},
     {QT_TRANSLATE_NOOP("Menu", "&Undo"), "undoEntry", Qt::CTRL | Qt::Key_Z},
-    {QT_TRANSLATE_NOOP("Menu", "&Best scores and statistics"), "recordsEntry", QKeyCombination()},
+    {QT_TRANSLATE_NOOP("Menu", "&Best scores and statistics"), "recordsEntry",
+     Qt::CTRL | Qt::Key_H},
     {QT_TRANSLATE_NOOP("Menu", "&How to play"), "howToPlayEntry", QKeyCombination(Qt::Key_F1)},
     {QT_TRANSLATE_NOOP("Menu", "&About Quibbix"), "aboutEntry", QKeyCombination()},
     {QT_TRANSLATE_NOOP("Menu", "&Quit"), "quitEntry", Qt::CTRL | Qt::Key_Q},

@@ -163,7 +163,14 @@ void BoardWindow::runMove(spoken::Move move, const std::function<void()>& action
     news_.moveBegins(move);
     action();
     const std::string news = news_.moveEnded();
-    if (!news.empty()) {
+    if (!news.empty() && !news_.holds(news)) {
+        newsNotice_->tell(QString::fromStdString(news));
+    }
+}
+
+void BoardWindow::gameRecorded(int64_t total, std::optional<int64_t> place) {
+    const std::string news = news_.placeKnown(total, place);
+    if (QAccessible::isActive() && !news.empty()) {
         newsNotice_->tell(QString::fromStdString(news));
     }
 }

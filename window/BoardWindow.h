@@ -36,6 +36,10 @@ class BoardWindow : public QWidget, private BoardView {
     TableSize tableSize() const;
     // Starts `game`, shown through view(), and hands it the player's moves from now on.
     void play(Game& game);
+    // The game just finished goes to the record: a screen reader hears its full card with its
+    // place among the best once it is recorded (no place: it could not be).
+    void recordingGame() { news_.awaitPlace(); }
+    void gameRecorded(int64_t total, std::optional<int64_t> place);
     // Offers the player's records in the menu, shown by `show`; until then the menu has no entry.
     void offerRecords(std::function<void()> show);
 

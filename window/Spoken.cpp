@@ -114,6 +114,20 @@ std::string banner() {
     return utf8(said(QT_TRANSLATE_NOOP("Spoken", "Quibbix!! Five of a kind scored")));
 }
 
+std::string place(int64_t total, int64_t place) {
+    static constexpr std::array<const char*, 3> Podium{
+        QT_TRANSLATE_NOOP("Spoken", "Total %1, your best"),
+        QT_TRANSLATE_NOOP("Spoken", "Total %1, your second best"),
+        QT_TRANSLATE_NOOP("Spoken", "Total %1, your third best")};
+    const QString points = QString::number(total);
+    if (place >= 1 && place <= static_cast<int64_t>(Podium.size())) {
+        return sentences({utf8(said(Podium.at(static_cast<size_t>(place - 1))).arg(points))});
+    }
+    // Both at once: a place filled in first would stand for %1.
+    return sentences({utf8(said(QT_TRANSLATE_NOOP("Spoken", "Total %1, place %2 of your games"))
+                               .arg(points, QString::number(place)))});
+}
+
 namespace {
 
 // The boxes open again, what follows on the card, and the turn back where it was.

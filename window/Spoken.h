@@ -25,6 +25,9 @@ std::string bonus(std::optional<int64_t> points);
 std::string total(std::optional<int64_t> points);
 std::string banner();
 
+// Where a finished game stands among all the player's games, by its total (place 1 is the best).
+std::string place(int64_t total, int64_t place);
+
 // What the board shows, as far as a player follows the game by it.
 struct Board {
     std::array<int, DieCount> faces{};  // pips

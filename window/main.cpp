@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLocale>
+#include <QPointer>
 #include <QStringList>
 #include <cstdint>
 #include <cstdio>
@@ -20,7 +21,9 @@
 #include "window/Arguments.h"
 #include "window/BoardWindow.h"
 #include "window/DiceSeed.h"
+#include "window/GameRecords.h"
 #include "window/PlayerLanguage.h"
+#include "window/RecordsWindow.h"
 #include "window/StartupMessages.h"
 
 namespace {
@@ -106,9 +109,19 @@ int main(int argc, char* argv[]) {
         quibbix::windowSystemOfThisSession();
     quibbix::BoardWindow window(std::move(decoded), *windowSystem);
     quibbix::MessageBoxQuestions questions(&window, *windowSystem);
+    // The record of finished games: its file is opened when a game is finished or the record is
+    // shown, never here.
+    quibbix::GameRecords records(quibbix::defaultRecordsPath(std::getenv));
+    QObject::connect(&records, &quibbix::GameRecords::recording, &window,
+                     &quibbix::BoardWindow::recordingGame);
+    QObject::connect(&records, &quibbix::GameRecords::recorded, &window,
+                     &quibbix::BoardWindow::gameRecorded);
     quibbix::Game game(window.view(), window.tableSize(),
-                       quibbix::Services{random, questions, sounds});
+                       quibbix::Services{random, questions, sounds, records});
     window.play(game);
+    // The records window, from the menu and Ctrl+H, made when first asked for.
+    QPointer<quibbix::RecordsWindow> recordsWindow;
+    window.offerRecords([&] { quibbix::RecordsWindow::showOver(recordsWindow, records, &window); });
     window.show();
     return application.exec();
 }

@@ -67,11 +67,12 @@ TEST(Undo, TakesBackTheLastEntryWhileNoRollFollowedIt) {
              t.lay({6, 6, 6, 2, 3}, 1, {.boxes = boxes});
          },
          [](TestTable& t) { t.game.scoreBox(Box::Sixes); }, true},
-        {"the last box, which filled the card",
+        // A full card ends the game, which goes to the record as it stands.
+        {"not the last box, which filled the card",
          [](TestTable& t) {
              t.lay({2, 3, 4, 5, 5}, 1, {.boxes = allBut(Box::Chance)});
          },
-         [](TestTable& t) { t.game.scoreBox(Box::Chance); }, true},
+         [](TestTable& t) { t.game.scoreBox(Box::Chance); }, false},
         {"only the last of two entries",
          [](TestTable& t) {
              t.lay({2, 3, 4, 5, 5}, 1);
@@ -133,23 +134,23 @@ TEST(Undo, TakesBackTheLastEntryWhileNoRollFollowedIt) {
     }
 }
 
-// The turn goes on from where the entry ended it: the held die stays out of the roll, the rolls
-// left are those of before, and a full card is open again.
+// The turn goes on from where the entry ended it: the held die stays out of the roll and the rolls
+// left are those of before.
 TEST(Undo, TheTurnGoesOnAsIfTheEntryHadNotBeen) {
     TestTable t;
-    t.lay({2, 3, 4, 5, 5}, 2, {.boxes = allBut(Box::Chance)});
+    Scorecard::Boxes boxes = allBut(Box::Chance);
+    boxes[Box::Ones].reset();
+    t.lay({2, 3, 4, 5, 5}, 2, {.boxes = boxes});
     t.game.toggleDie(2);
     t.game.scoreBox(Box::Chance);
-    ASSERT_TRUE(t.view.cardFull);
+    EXPECT_EQ(t.view.rollsLeft, 3);
     t.game.undo();
-    EXPECT_FALSE(t.view.cardFull);
     EXPECT_EQ(t.view.rollsLeft, 1);
     t.roll({6, 6, 1, 6, 6});
     EXPECT_EQ(t.faces(), (std::array<int, DieCount>{6, 6, 4, 6, 6}));
     EXPECT_EQ(t.view.rollsLeft, 0);
     t.game.scoreBox(Box::Chance);
     EXPECT_EQ(t.view.boxes[Box::Chance], "28");
-    EXPECT_TRUE(t.view.cardFull);
 }
 
 // The mark of a game in which something was taken back lasts until the next game.

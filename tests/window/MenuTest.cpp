@@ -48,7 +48,7 @@ TEST_F(Menu, OffersEveryEntryWithTheDesktopsShortcutsAndRecordsOnceWired) {
     int shown = 0;
     window.offerRecords([&shown] { ++shown; });
     EXPECT_EQ(shownEntries().size(), 6);
-    EXPECT_EQ(shownEntries()[2], "&Best scores and statistics ");
+    EXPECT_EQ(shownEntries()[2], "&Best scores and statistics Ctrl+H");
     control<QAction>("recordsEntry")->trigger();
     EXPECT_EQ(shown, 1);
 }
