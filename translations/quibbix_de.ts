@@ -173,6 +173,33 @@ seines Spielbretts.</translation>
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Best scores and statistics</source>
+        <translation>&amp;Bestenliste und Statistik</translation>
+    </message>
+    <message>
+        <source>&amp;How to play</source>
+        <translation>&amp;Spielanleitung</translation>
+    </message>
+    <message>
+        <source>&amp;About Quibbix</source>
+        <translation>Ü&amp;ber Quibbix</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+</context>
+<context>
     <name>Painted</name>
     <message>
         <source>ROLL</source>
@@ -333,6 +360,14 @@ seines Spielbretts.</translation>
     <message>
         <source>New game, the card is clear</source>
         <translation>Neues Spiel, der Block ist leer</translation>
+    </message>
+    <message>
+        <source>Undone: %1 open again</source>
+        <translation>Zurückgenommen: %1 wieder offen</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nichts zurückzunehmen</translation>
     </message>
 </context>
 <context>

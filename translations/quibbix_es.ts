@@ -173,6 +173,33 @@ forma de su tablero.</translation>
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New game</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Best scores and statistics</source>
+        <translation>&amp;Mejores puntuaciones y estadísticas</translation>
+    </message>
+    <message>
+        <source>&amp;How to play</source>
+        <translation>&amp;Cómo jugar</translation>
+    </message>
+    <message>
+        <source>&amp;About Quibbix</source>
+        <translation>&amp;Acerca de Quibbix</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+</context>
+<context>
     <name>Painted</name>
     <message>
         <source>ROLL</source>
@@ -333,6 +360,14 @@ forma de su tablero.</translation>
     <message>
         <source>New game, the card is clear</source>
         <translation>Nueva partida, la hoja está en blanco</translation>
+    </message>
+    <message>
+        <source>Undone: %1 open again</source>
+        <translation>Deshecho: %1 sin anotar de nuevo</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nada que deshacer</translation>
     </message>
 </context>
 <context>

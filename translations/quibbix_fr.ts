@@ -173,6 +173,33 @@ forme de son plateau.</translation>
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Best scores and statistics</source>
+        <translation>&amp;Meilleurs scores et statistiques</translation>
+    </message>
+    <message>
+        <source>&amp;How to play</source>
+        <translation>&amp;Comment jouer</translation>
+    </message>
+    <message>
+        <source>&amp;About Quibbix</source>
+        <translation>À &amp;propos de Quibbix</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
     <name>Painted</name>
     <message>
         <source>ROLL</source>
@@ -333,6 +360,14 @@ forme de son plateau.</translation>
     <message>
         <source>New game, the card is clear</source>
         <translation>Nouvelle partie, la feuille est vierge</translation>
+    </message>
+    <message>
+        <source>Undone: %1 open again</source>
+        <translation>Annulé&#xa0;: %1 de nouveau libre</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Rien à annuler</translation>
     </message>
 </context>
 <context>

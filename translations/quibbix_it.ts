@@ -173,6 +173,33 @@ forma del suo tabellone.</translation>
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New game</source>
+        <translation>&amp;Nuova partita</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Best scores and statistics</source>
+        <translation>&amp;Migliori punteggi e statistiche</translation>
+    </message>
+    <message>
+        <source>&amp;How to play</source>
+        <translation>&amp;Come si gioca</translation>
+    </message>
+    <message>
+        <source>&amp;About Quibbix</source>
+        <translation>&amp;Informazioni su Quibbix</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+</context>
+<context>
     <name>Painted</name>
     <message>
         <source>ROLL</source>
@@ -333,6 +360,14 @@ forma del suo tabellone.</translation>
     <message>
         <source>New game, the card is clear</source>
         <translation>Nuova partita, la scheda è vuota</translation>
+    </message>
+    <message>
+        <source>Undone: %1 open again</source>
+        <translation>Annullato: %1 di nuovo disponibile</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Niente da annullare</translation>
     </message>
 </context>
 <context>
