@@ -37,6 +37,8 @@ class BoardWindow : public QWidget, private BoardView {
     void play(Game& game);
     // Offers the player's records in the menu, shown by `show`; until then the menu has no entry.
     void offerRecords(std::function<void()> show);
+    // Offers the review of the game in the menu, shown by `show`.
+    void offerReview(std::function<void()> show);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -8,9 +8,12 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 
+#include "advisor/GameJournal.h"
+#include "advisor/TableFile.h"
 #include "game/Game.h"
 #include "platform/pulse/PulseAudioOutput.h"
 #include "platform/qt/QtServices.h"
@@ -21,6 +24,7 @@
 #include "window/BoardWindow.h"
 #include "window/DiceSeed.h"
 #include "window/PlayerLanguage.h"
+#include "window/ReviewWindow.h"
 #include "window/StartupMessages.h"
 
 namespace {
@@ -108,6 +112,26 @@ int main(int argc, char* argv[]) {
     quibbix::MessageBoxQuestions questions(&window, *windowSystem);
     quibbix::Game game(window.view(), window.tableSize(),
                        quibbix::Services{random, questions, sounds});
+    // The journal of the game's decisions, and its review in a window of its own. The table of best
+    // play is read when a review first asks for it, not before: start-up stays as it was.
+    quibbix::advisor::GameJournal journal;
+    game.observe(journal);
+    std::once_flag tableRead;
+    std::optional<quibbix::advisor::ValueTable> table;
+    const auto bestPlay = [&]() -> const quibbix::advisor::ValueTable& {
+        std::call_once(tableRead, [&] {
+            table = quibbix::advisor::loadBestPlay(
+                quibbix::advisor::shippedTablePath(directory.path()));
+        });
+        return *table;
+    };
+    quibbix::ReviewWindow review(bestPlay, &window);
+    window.offerReview([&] {
+        review.review(journal.entries());
+        review.show();
+        review.raise();
+        review.activateWindow();
+    });
     window.play(game);
     window.show();
     return application.exec();
