@@ -26,9 +26,8 @@ void ReviewChart::show(std::vector<double> byTurn, double best) {
     const double now = byTurn_.empty() ? best_ : byTurn_.back();
     //: %1 the turns played, %2 the expected final score after the last of them, %3 best play's
     setAccessibleDescription(
-        tr("After %n turn(s) the game is expected to end on %2; best play from the start expects "
-           "%3.",
-           nullptr, static_cast<int>(byTurn_.size()) - 1)
+        tr("Turns played: %1. Expected final score now: %2. Best play from the start: %3.")
+            .arg(static_cast<int>(byTurn_.size()) - 1)
             .arg(std::lround(now))
             .arg(std::lround(best_)));
     update();
