@@ -1,5 +1,6 @@
 #include "window/ReviewChart.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -16,7 +17,7 @@ constexpr qreal Margin = 36;
 
 ReviewChart::ReviewChart(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("reviewChart"));
-    setAccessibleName(tr("Expected final score by turn"));
+    setAccessibleName(QCoreApplication::translate("Review", "Expected final score by turn"));
     setMinimumSize(320, 160);
 }
 
@@ -26,7 +27,9 @@ void ReviewChart::show(std::vector<double> byTurn, double best) {
     const double now = byTurn_.empty() ? best_ : byTurn_.back();
     //: %1 the turns played, %2 the expected final score after the last of them, %3 best play's
     setAccessibleDescription(
-        tr("Turns played: %1. Expected final score now: %2. Best play from the start: %3.")
+        QCoreApplication::translate(
+            "Review",
+            "Turns played: %1. Expected final score now: %2. Best play from the start: %3.")
             .arg(static_cast<int>(byTurn_.size()) - 1)
             .arg(std::lround(now))
             .arg(std::lround(best_)));
@@ -61,7 +64,8 @@ void ReviewChart::paintEvent(QPaintEvent*) {
                          Qt::AlignRight | Qt::AlignVCenter, QString::number(score));
     }
     painter.drawText(QRectF(plot.left(), plot.bottom() + 4, plot.width(), Margin - 4),
-                     Qt::AlignHCenter | Qt::AlignTop, tr("Turn"));
+                     Qt::AlignHCenter | Qt::AlignTop,
+                     QCoreApplication::translate("Review", "Turn"));
 
     QPen bestPen(palette().placeholderText().color(), 1.5, Qt::DashLine);
     painter.setPen(bestPen);

@@ -32,14 +32,14 @@ QString faces(const std::array<int, DieCount>& pips, const std::array<bool, DieC
 
 QString holdText(const std::array<int, DieCount>& pips, const std::array<bool, DieCount>& held) {
     if (held == std::array<bool, DieCount>{}) {
-        return ReviewWindow::tr("Roll all dice again");
+        return QCoreApplication::translate("Review", "Roll all dice again");
     }
-    return ReviewWindow::tr("Keep %1").arg(faces(pips, held));
+    return QCoreApplication::translate("Review", "Keep %1").arg(faces(pips, held));
 }
 
 QString scoreText(Box box, int points) {
     //: %1 a box's name, %2 its points
-    return ReviewWindow::tr("%1 for %2").arg(boxName(box)).arg(points);
+    return QCoreApplication::translate("Review", "%1 for %2").arg(boxName(box)).arg(points);
 }
 
 QString chosenText(const advisor::JournalEntry& roll) {
@@ -52,12 +52,12 @@ QString chosenText(const advisor::JournalEntry& roll) {
         case Decision::Kind::Pending:
             break;
     }
-    return ReviewWindow::tr("Five of a kind scored itself");
+    return QCoreApplication::translate("Review", "Five of a kind scored itself");
 }
 
 QString bestText(const advisor::ReviewedDecision& decision) {
     if (!decision.best) {
-        return ReviewWindow::tr("No choice");
+        return QCoreApplication::translate("Review", "No choice");
     }
     const advisor::Choice& best = *decision.best;
     return best.box ? scoreText(*best.box, scoreFor(*best.box, decision.roll.faces))
@@ -77,16 +77,20 @@ ReviewWindow::ReviewWindow(std::function<const advisor::ValueTable&()> table, QW
       chart_(new ReviewChart(this)),
       decisions_(new QTreeWidget(this)) {
     setObjectName(QStringLiteral("reviewWindow"));
-    setWindowTitle(tr("Review of the game"));
+    setWindowTitle(QCoreApplication::translate("Review", "Review of the game"));
     summary_->setObjectName(QStringLiteral("reviewSummary"));
     summary_->setWordWrap(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     summary_->setFocusPolicy(Qt::StrongFocus);
     decisions_->setObjectName(QStringLiteral("reviewDecisions"));
-    decisions_->setAccessibleName(tr("Decisions"));
+    decisions_->setAccessibleName(QCoreApplication::translate("Review", "Decisions"));
     decisions_->setRootIsDecorated(false);
-    decisions_->setHeaderLabels({tr("Turn"), tr("Dice"), tr("Rolls left"), tr("Chosen"),
-                                 tr("Best choice"), tr("Points lost")});
+    decisions_->setHeaderLabels({QCoreApplication::translate("Review", "Turn"),
+                                 QCoreApplication::translate("Review", "Dice"),
+                                 QCoreApplication::translate("Review", "Rolls left"),
+                                 QCoreApplication::translate("Review", "Chosen"),
+                                 QCoreApplication::translate("Review", "Best choice"),
+                                 QCoreApplication::translate("Review", "Points lost")});
     decisions_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
@@ -104,7 +108,7 @@ ReviewWindow::~ReviewWindow() {
 void ReviewWindow::review(std::vector<advisor::JournalEntry> entries) {
     const int asked = ++asked_;
     working_ = true;
-    summary_->setText(tr("Working out the review…"));
+    summary_->setText(QCoreApplication::translate("Review", "Working out the review…"));
     decisions_->clear();
     chart_->show({}, 0);
     if (worker_.joinable()) {
@@ -124,8 +128,10 @@ void ReviewWindow::review(std::vector<advisor::JournalEntry> entries) {
 void ReviewWindow::showReview(const advisor::GameReview& review) {
     const double now = review.expectedByTurn.back();
     summary_->setText(
-        tr("Points lost against best play: %1. Expected final score: %2. Best play from the start "
-           "expects %3.")
+        QCoreApplication::translate(
+            "Review",
+            "Points lost against best play: %1. Expected final score: %2. Best play from the start "
+            "expects %3.")
             .arg(points(review.totalCost), points(now), points(review.bestFromStart)));
     chart_->show(review.expectedByTurn, review.bestFromStart);
     for (const advisor::ReviewedDecision& decision : review.decisions) {
@@ -139,8 +145,10 @@ void ReviewWindow::showReview(const advisor::GameReview& review) {
         row->setText(5, points(decision.cost()));
     }
     if (review.decisions.empty()) {
-        summary_->setText(tr("No decision taken yet. Best play from the start expects %1.")
-                              .arg(points(review.bestFromStart)));
+        summary_->setText(
+            QCoreApplication::translate(
+                "Review", "No decision taken yet. Best play from the start expects %1.")
+                .arg(points(review.bestFromStart)));
     }
 }
 
