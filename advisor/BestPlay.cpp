@@ -71,12 +71,15 @@ struct Silence : CuePlayer {
 // The real board's table, where the dice fall.
 constexpr TableSize BoardTable{{11835, 8970}, {1050, 1005}, {2985, 85}};
 
-GameResult playOne(Advisor& advisor, uint64_t seed, int number) {
+GameResult playOne(Advisor& advisor, uint64_t seed, int number, TurnObserver* watcher = nullptr) {
     BoardReader board;
     GameDice dice(seed, number);
     ZeroConfirmed questions;
     Silence sounds;
     Game game(board, BoardTable, Services{dice, questions, sounds});
+    if (watcher != nullptr) {
+        game.observe(*watcher);
+    }
     game.start();
     GameResult result;
     while (!board.cardFull()) {
@@ -122,6 +125,11 @@ std::vector<GameResult> playBest(const ValueTable& table, int games, uint64_t se
         }
     });
     return results;
+}
+
+GameResult playBestGame(const ValueTable& table, uint64_t seed, int number, TurnObserver& watcher) {
+    Advisor advisor(table);
+    return playOne(advisor, seed, number, &watcher);
 }
 
 PlaySummary summarise(const std::vector<GameResult>& results) {
