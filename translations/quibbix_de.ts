@@ -355,6 +355,14 @@ seines Spielbretts.</translation>
         <source>No decision taken yet. Best play from the start expects %1.</source>
         <translation>Noch keine Entscheidung getroffen. Bestes Spiel erwartet vom Anfang an %1.</translation>
     </message>
+    <message>
+        <source>This game</source>
+        <translation>Dieses Spiel</translation>
+    </message>
+    <message>
+        <source>Best play</source>
+        <translation>Bestes Spiel</translation>
+    </message>
 </context>
 <context>
     <name>Spoken</name>

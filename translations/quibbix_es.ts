@@ -355,6 +355,14 @@ forma de su tablero.</translation>
         <source>No decision taken yet. Best play from the start expects %1.</source>
         <translation>Aún no se ha tomado ninguna decisión. El mejor juego espera %1 desde el principio.</translation>
     </message>
+    <message>
+        <source>This game</source>
+        <translation>Esta partida</translation>
+    </message>
+    <message>
+        <source>Best play</source>
+        <translation>Mejor juego</translation>
+    </message>
 </context>
 <context>
     <name>Spoken</name>

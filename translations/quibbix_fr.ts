@@ -355,6 +355,14 @@ forme de son plateau.</translation>
         <source>No decision taken yet. Best play from the start expects %1.</source>
         <translation>Aucune décision prise pour l’instant. Le meilleur jeu attend %1 depuis le début.</translation>
     </message>
+    <message>
+        <source>This game</source>
+        <translation>Cette partie</translation>
+    </message>
+    <message>
+        <source>Best play</source>
+        <translation>Meilleur jeu</translation>
+    </message>
 </context>
 <context>
     <name>Spoken</name>

@@ -355,6 +355,14 @@ forma del suo tabellone.</translation>
         <source>No decision taken yet. Best play from the start expects %1.</source>
         <translation>Nessuna decisione presa finora. Il gioco migliore si attende %1 dall&apos;inizio.</translation>
     </message>
+    <message>
+        <source>This game</source>
+        <translation>Questa partita</translation>
+    </message>
+    <message>
+        <source>Best play</source>
+        <translation>Gioco migliore</translation>
+    </message>
 </context>
 <context>
     <name>Spoken</name>

@@ -355,6 +355,14 @@ do seu tabuleiro.</translation>
         <source>No decision taken yet. Best play from the start expects %1.</source>
         <translation>Nenhuma decisão tomada ainda. O melhor jogo espera %1 desde o início.</translation>
     </message>
+    <message>
+        <source>This game</source>
+        <translation>Este jogo</translation>
+    </message>
+    <message>
+        <source>Best play</source>
+        <translation>Melhor jogo</translation>
+    </message>
 </context>
 <context>
     <name>Spoken</name>

@@ -1,6 +1,7 @@
 #include "window/ReviewChart.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -21,10 +22,9 @@ ReviewChart::ReviewChart(QWidget* parent) : QWidget(parent) {
     setMinimumSize(320, 160);
 }
 
-void ReviewChart::show(std::vector<double> byTurn, double best) {
+void ReviewChart::show(std::vector<double> byTurn, double best, double now) {
     byTurn_ = std::move(byTurn);
     best_ = best;
-    const double now = byTurn_.empty() ? best_ : byTurn_.back();
     //: %1 the turns played, %2 the expected final score after the last of them, %3 best play's
     setAccessibleDescription(
         QCoreApplication::translate(
@@ -81,6 +81,24 @@ void ReviewChart::paintEvent(QPaintEvent*) {
     painter.setBrush(palette().highlight());
     for (size_t turn = 0; turn < byTurn_.size(); ++turn) {
         painter.drawEllipse(at(static_cast<double>(turn), byTurn_[turn]), 2.5, 2.5);
+    }
+    drawLegend(painter, plot, bestPen);
+}
+
+void ReviewChart::drawLegend(QPainter& painter, const QRectF& plot, const QPen& bestPen) {
+    const QString game = QCoreApplication::translate("Review", "This game");
+    const QString best = QCoreApplication::translate("Review", "Best play");
+    const QFontMetricsF metrics(font());
+    const qreal line = metrics.height();
+    QPointF at(plot.left() + 8, plot.bottom() - 2 * line - 4);
+    for (const auto& [text, pen] :
+         {std::pair{game, QPen(palette().highlight().color(), 2)}, std::pair{best, bestPen}}) {
+        painter.setPen(pen);
+        painter.drawLine(at + QPointF(0, line / 2), at + QPointF(20, line / 2));
+        painter.setPen(palette().text().color());
+        painter.drawText(QRectF(at + QPointF(26, 0), QSizeF(plot.width() / 2, line)),
+                         Qt::AlignLeft | Qt::AlignVCenter, text);
+        at.ry() += line;
     }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QPen>
 #include <QWidget>
 #include <vector>
+
+class QPainter;
 
 namespace quibbix {
 
@@ -12,14 +15,17 @@ class ReviewChart : public QWidget {
   public:
     explicit ReviewChart(QWidget* parent = nullptr);
 
-    // `byTurn`: at the start, then after each turn; `best`: best play's expected final score.
-    void show(std::vector<double> byTurn, double best);
+    // `byTurn`: at the start, then after each turn; `best`: best play's expected final score;
+    // `now`: the expected final score after the latest decision, which may be within a turn.
+    void show(std::vector<double> byTurn, double best, double now);
     QSize sizeHint() const override { return {480, 200}; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void drawLegend(QPainter& painter, const QRectF& plot, const QPen& bestPen);
+
     std::vector<double> byTurn_;
     double best_ = 0;
 };

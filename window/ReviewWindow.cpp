@@ -110,7 +110,7 @@ void ReviewWindow::review(std::vector<advisor::JournalEntry> entries) {
     working_ = true;
     summary_->setText(QCoreApplication::translate("Review", "Working out the review…"));
     decisions_->clear();
-    chart_->show({}, 0);
+    chart_->show({}, 0, 0);
     if (worker_.joinable()) {
         worker_.join();  // the one before: it ends within a frame once the table is read
     }
@@ -126,14 +126,15 @@ void ReviewWindow::review(std::vector<advisor::JournalEntry> entries) {
 }
 
 void ReviewWindow::showReview(const advisor::GameReview& review) {
-    const double now = review.expectedByTurn.back();
+    const double now =
+        review.decisions.empty() ? review.bestFromStart : review.decisions.back().chosenFinal;
     summary_->setText(
         QCoreApplication::translate(
             "Review",
             "Points lost against best play: %1. Expected final score: %2. Best play from the start "
             "expects %3.")
             .arg(points(review.totalCost), points(now), points(review.bestFromStart)));
-    chart_->show(review.expectedByTurn, review.bestFromStart);
+    chart_->show(review.expectedByTurn, review.bestFromStart, now);
     for (const advisor::ReviewedDecision& decision : review.decisions) {
         const advisor::JournalEntry& roll = decision.roll;
         auto* row = new QTreeWidgetItem(decisions_);

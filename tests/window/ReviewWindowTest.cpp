@@ -65,6 +65,10 @@ TEST(ReviewWindow, ListsEveryDecisionWithTheBestChoiceAndItsCost) {
     const auto* summary = window.findChild<QLabel*>("reviewSummary");
     EXPECT_TRUE(summary->text().contains("Points lost against best play: " + cost(1)));
     EXPECT_TRUE(summary->text().contains("Best play from the start expects 258.18"));
+    // The latest decision's expected final score, within a turn as well as after one.
+    const double now = review.decisions.back().chosenFinal;
+    EXPECT_TRUE(
+        summary->text().contains("Expected final score: " + QLocale().toString(now, 'f', 2)));
     const auto* chart = window.findChild<ReviewChart*>("reviewChart");
     EXPECT_EQ(chart->accessibleName(), "Expected final score by turn");
     EXPECT_TRUE(
