@@ -8,6 +8,7 @@
 #include "advisor/GameJournal.h"
 #include "advisor/Review.h"
 
+class QKeyEvent;
 class QLabel;
 class QTreeWidget;
 
@@ -30,6 +31,10 @@ class ReviewWindow : public QWidget {
     void review(std::vector<advisor::JournalEntry> entries);
     // Whether a review is still being worked out.
     bool working() const { return working_; }
+
+  protected:
+    // Escape closes it, as the game's other windows.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void showReview(const advisor::GameReview& review);

@@ -73,6 +73,11 @@ TEST(ReviewWindow, ListsEveryDecisionWithTheBestChoiceAndItsCost) {
     EXPECT_EQ(chart->accessibleName(), "Expected final score by turn");
     EXPECT_TRUE(
         chart->accessibleDescription().startsWith("Turns played: 2. Expected final score now: "));
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible()) << "Escape closes the review";
 }
 
 TEST(ReviewWindow, BeforeAnyDecisionShowsBestPlayAlone) {
