@@ -125,12 +125,16 @@ int main(int argc, char* argv[]) {
         });
         return *table;
     };
-    quibbix::ReviewWindow review(bestPlay, &window);
+    // Made when first asked for, so that start-up makes no more widgets than before.
+    std::unique_ptr<quibbix::ReviewWindow> review;
     window.offerReview([&] {
-        review.review(journal.entries());
-        review.show();
-        review.raise();
-        review.activateWindow();
+        if (!review) {
+            review = std::make_unique<quibbix::ReviewWindow>(bestPlay, &window);
+        }
+        review->review(journal.entries());
+        review->show();
+        review->raise();
+        review->activateWindow();
     });
     window.play(game);
     window.show();
