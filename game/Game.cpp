@@ -38,6 +38,9 @@ void Game::start(const GameSetup& setup) {
     view_.showBanner(false);
     showDice();
     showCard();
+    if (observer_ != nullptr) {
+        observer_->newGame();
+    }
 }
 
 void Game::roll() {
@@ -51,15 +54,25 @@ void Game::roll() {
 void Game::rollDice() {
     services_.sounds.play(Cue::Roll);
     beforeLastEntry_.reset();
+    std::array<bool, DieCount> held{};
+    for (int die = 0; die < DieCount; ++die) {
+        held[static_cast<size_t>(die)] = table_.die(die).isHeld();
+    }
     ++rollsTaken_;
     table_.roll(tableSize_);
     showDice();
+    if (observer_ != nullptr) {
+        observer_->rolled(held, table_.faces(), rollsLeft(), card_);
+    }
     if (table_.allSameFace()) {
         cheerFiveOfAKind();
         // Entered only now, after the cheer: the board showed the banner and the dice back home
         // first.
         card_.takeFiveOfAKindAward();
         showCard();
+        if (observer_ != nullptr) {
+            observer_->fiveOfAKindAwarded();
+        }
         recordIfFull();
     }
 }
@@ -107,6 +120,9 @@ void Game::scoreBox(Box box) {
     endTurn();
     showCard();
     beforeLastEntry_ = std::move(before);
+    if (observer_ != nullptr) {
+        observer_->scored(box, points);
+    }
     recordIfFull();
 }
 
@@ -139,6 +155,9 @@ void Game::undo() {
     undoUsed_ = true;
     showCard();
     showDice();
+    if (observer_ != nullptr) {
+        observer_->entryTakenBack();
+    }
 }
 
 bool Game::playerEntersZero(Box box) {
@@ -171,6 +190,9 @@ void Game::reset() {
     showCard();
     endTurn();
     services_.sounds.play(Cue::Reset);
+    if (observer_ != nullptr) {
+        observer_->newGame();
+    }
 }
 
 bool Game::confirmQuit() {

@@ -6,6 +6,7 @@
 #include "game/BoardView.h"
 #include "game/Scorecard.h"
 #include "game/ShakeCue.h"
+#include "game/TurnObserver.h"
 #include "ports/Services.h"
 #include "table/DiceTable.h"
 
@@ -50,6 +51,8 @@ class Game {
     void reset();
     // A click on Quit: whether the player confirms.
     bool confirmQuit();
+    // Tells `observer` every move from now on; it must outlive the game.
+    void observe(TurnObserver& observer) { observer_ = &observer; }
 
   private:
     // Rolls still allowed in this turn: none once the card is full.
@@ -86,6 +89,7 @@ class Game {
     std::optional<BeforeEntry> beforeLastEntry_;  // none once a roll, a reset or an undo followed
     bool undoUsed_ = false;
     bool recorded_ = false;  // this game's full card has gone to the record
+    TurnObserver* observer_ = nullptr;
 };
 
 }  // namespace quibbix

@@ -412,6 +412,10 @@ seines Spielbretts.</translation>
         <source>&amp;Quit</source>
         <translation>B&amp;eenden</translation>
     </message>
+    <message>
+        <source>&amp;Review game</source>
+        <translation>Spiel&amp;analyse</translation>
+    </message>
 </context>
 <context>
     <name>Painted</name>
@@ -630,6 +634,91 @@ seines Spielbretts.</translation>
     <message>
         <source>The record cannot be read: %1.</source>
         <translation>Die Aufzeichnung kann nicht gelesen werden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Expected final score by turn</source>
+        <translation>Erwartete Endpunktzahl nach Zügen</translation>
+    </message>
+    <message>
+        <source>Turns played: %1. Expected final score now: %2. Best play from the start: %3.</source>
+        <extracomment>%1 the turns played, %2 the expected final score after the last of them, %3 best play&apos;s</extracomment>
+        <translation>Gespielte Züge: %1. Jetzt erwartete Endpunktzahl: %2. Bestes Spiel vom Anfang an: %3.</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Zug</translation>
+    </message>
+    <message>
+        <source>Roll all dice again</source>
+        <translation>Alle Würfel neu würfeln</translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation>%1 halten</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>%1 a box&apos;s name, %2 its points</extracomment>
+        <translation>%1 für %2</translation>
+    </message>
+    <message>
+        <source>Five of a kind scored itself</source>
+        <translation>Fünf Gleiche zählten von selbst</translation>
+    </message>
+    <message>
+        <source>No choice</source>
+        <translation>Keine Wahl</translation>
+    </message>
+    <message>
+        <source>Review of the game</source>
+        <translation>Analyse des Spiels</translation>
+    </message>
+    <message>
+        <source>Decisions</source>
+        <translation>Entscheidungen</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>Rolls left</source>
+        <translation>Würfe übrig</translation>
+    </message>
+    <message>
+        <source>Chosen</source>
+        <translation>Gewählt</translation>
+    </message>
+    <message>
+        <source>Best choice</source>
+        <translation>Beste Wahl</translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <translation>Verlorene Punkte</translation>
+    </message>
+    <message>
+        <source>Working out the review…</source>
+        <translation>Die Analyse wird berechnet…</translation>
+    </message>
+    <message>
+        <source>Points lost against best play: %1. Expected final score: %2. Best play from the start expects %3.</source>
+        <translation>Verlorene Punkte gegenüber bestem Spiel: %1. Erwartete Endpunktzahl: %2. Bestes Spiel erwartet vom Anfang an %3.</translation>
+    </message>
+    <message>
+        <source>No decision taken yet. Best play from the start expects %1.</source>
+        <translation>Noch keine Entscheidung getroffen. Bestes Spiel erwartet vom Anfang an %1.</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Dieses Spiel</translation>
+    </message>
+    <message>
+        <source>Best play</source>
+        <translation>Bestes Spiel</translation>
     </message>
 </context>
 <context>

@@ -412,6 +412,10 @@ forma de su tablero.</translation>
         <source>&amp;Quit</source>
         <translation>&amp;Salir</translation>
     </message>
+    <message>
+        <source>&amp;Review game</source>
+        <translation>&amp;Revisar la partida</translation>
+    </message>
 </context>
 <context>
     <name>Painted</name>
@@ -630,6 +634,91 @@ forma de su tablero.</translation>
     <message>
         <source>The record cannot be read: %1.</source>
         <translation>El registro no se puede leer: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Expected final score by turn</source>
+        <translation>Puntuación final esperada por turno</translation>
+    </message>
+    <message>
+        <source>Turns played: %1. Expected final score now: %2. Best play from the start: %3.</source>
+        <extracomment>%1 the turns played, %2 the expected final score after the last of them, %3 best play&apos;s</extracomment>
+        <translation>Turnos jugados: %1. Puntuación final esperada ahora: %2. Mejor juego desde el principio: %3.</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Roll all dice again</source>
+        <translation>Volver a tirar todos los dados</translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation>Guardar %1</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>%1 a box&apos;s name, %2 its points</extracomment>
+        <translation>%1 por %2</translation>
+    </message>
+    <message>
+        <source>Five of a kind scored itself</source>
+        <translation>Cinco iguales, anotados solos</translation>
+    </message>
+    <message>
+        <source>No choice</source>
+        <translation>Sin elección</translation>
+    </message>
+    <message>
+        <source>Review of the game</source>
+        <translation>Revisión de la partida</translation>
+    </message>
+    <message>
+        <source>Decisions</source>
+        <translation>Decisiones</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Rolls left</source>
+        <translation>Tiradas restantes</translation>
+    </message>
+    <message>
+        <source>Chosen</source>
+        <translation>Elegido</translation>
+    </message>
+    <message>
+        <source>Best choice</source>
+        <translation>Mejor elección</translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <translation>Puntos perdidos</translation>
+    </message>
+    <message>
+        <source>Working out the review…</source>
+        <translation>Calculando la revisión…</translation>
+    </message>
+    <message>
+        <source>Points lost against best play: %1. Expected final score: %2. Best play from the start expects %3.</source>
+        <translation>Puntos perdidos frente al mejor juego: %1. Puntuación final esperada: %2. El mejor juego espera %3 desde el principio.</translation>
+    </message>
+    <message>
+        <source>No decision taken yet. Best play from the start expects %1.</source>
+        <translation>Aún no se ha tomado ninguna decisión. El mejor juego espera %1 desde el principio.</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Esta partida</translation>
+    </message>
+    <message>
+        <source>Best play</source>
+        <translation>Mejor juego</translation>
     </message>
 </context>
 <context>

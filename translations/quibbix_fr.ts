@@ -412,6 +412,10 @@ forme de son plateau.</translation>
         <source>&amp;Quit</source>
         <translation>&amp;Quitter</translation>
     </message>
+    <message>
+        <source>&amp;Review game</source>
+        <translation>&amp;Revue de la partie</translation>
+    </message>
 </context>
 <context>
     <name>Painted</name>
@@ -630,6 +634,91 @@ forme de son plateau.</translation>
     <message>
         <source>The record cannot be read: %1.</source>
         <translation>Le relevé ne peut pas être lu&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Expected final score by turn</source>
+        <translation>Score final attendu tour par tour</translation>
+    </message>
+    <message>
+        <source>Turns played: %1. Expected final score now: %2. Best play from the start: %3.</source>
+        <extracomment>%1 the turns played, %2 the expected final score after the last of them, %3 best play&apos;s</extracomment>
+        <translation>Tours joués&#xa0;: %1. Score final attendu maintenant&#xa0;: %2. Meilleur jeu depuis le début&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>Roll all dice again</source>
+        <translation>Relancer tous les dés</translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation>Garder %1</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>%1 a box&apos;s name, %2 its points</extracomment>
+        <translation>%1 pour %2</translation>
+    </message>
+    <message>
+        <source>Five of a kind scored itself</source>
+        <translation>Cinq identiques, marqués d’office</translation>
+    </message>
+    <message>
+        <source>No choice</source>
+        <translation>Aucun choix</translation>
+    </message>
+    <message>
+        <source>Review of the game</source>
+        <translation>Revue de la partie</translation>
+    </message>
+    <message>
+        <source>Decisions</source>
+        <translation>Décisions</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dés</translation>
+    </message>
+    <message>
+        <source>Rolls left</source>
+        <translation>Lancers restants</translation>
+    </message>
+    <message>
+        <source>Chosen</source>
+        <translation>Choisi</translation>
+    </message>
+    <message>
+        <source>Best choice</source>
+        <translation>Meilleur choix</translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <translation>Points perdus</translation>
+    </message>
+    <message>
+        <source>Working out the review…</source>
+        <translation>Calcul de la revue…</translation>
+    </message>
+    <message>
+        <source>Points lost against best play: %1. Expected final score: %2. Best play from the start expects %3.</source>
+        <translation>Points perdus face au meilleur jeu&#xa0;: %1. Score final attendu&#xa0;: %2. Le meilleur jeu attend %3 depuis le début.</translation>
+    </message>
+    <message>
+        <source>No decision taken yet. Best play from the start expects %1.</source>
+        <translation>Aucune décision prise pour l’instant. Le meilleur jeu attend %1 depuis le début.</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Cette partie</translation>
+    </message>
+    <message>
+        <source>Best play</source>
+        <translation>Meilleur jeu</translation>
     </message>
 </context>
 <context>

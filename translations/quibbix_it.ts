@@ -412,6 +412,10 @@ forma del suo tabellone.</translation>
         <source>&amp;Quit</source>
         <translation>&amp;Esci</translation>
     </message>
+    <message>
+        <source>&amp;Review game</source>
+        <translation>&amp;Rivedi la partita</translation>
+    </message>
 </context>
 <context>
     <name>Painted</name>
@@ -630,6 +634,91 @@ forma del suo tabellone.</translation>
     <message>
         <source>The record cannot be read: %1.</source>
         <translation>Il registro non si può leggere: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Expected final score by turn</source>
+        <translation>Punteggio finale atteso turno per turno</translation>
+    </message>
+    <message>
+        <source>Turns played: %1. Expected final score now: %2. Best play from the start: %3.</source>
+        <extracomment>%1 the turns played, %2 the expected final score after the last of them, %3 best play&apos;s</extracomment>
+        <translation>Turni giocati: %1. Punteggio finale atteso ora: %2. Gioco migliore dall&apos;inizio: %3.</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Roll all dice again</source>
+        <translation>Rilanciare tutti i dadi</translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation>Tenere %1</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>%1 a box&apos;s name, %2 its points</extracomment>
+        <translation>%1 per %2</translation>
+    </message>
+    <message>
+        <source>Five of a kind scored itself</source>
+        <translation>Cinque uguali, segnati da soli</translation>
+    </message>
+    <message>
+        <source>No choice</source>
+        <translation>Nessuna scelta</translation>
+    </message>
+    <message>
+        <source>Review of the game</source>
+        <translation>Revisione della partita</translation>
+    </message>
+    <message>
+        <source>Decisions</source>
+        <translation>Decisioni</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dadi</translation>
+    </message>
+    <message>
+        <source>Rolls left</source>
+        <translation>Lanci rimasti</translation>
+    </message>
+    <message>
+        <source>Chosen</source>
+        <translation>Scelto</translation>
+    </message>
+    <message>
+        <source>Best choice</source>
+        <translation>Scelta migliore</translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <translation>Punti persi</translation>
+    </message>
+    <message>
+        <source>Working out the review…</source>
+        <translation>Calcolo della revisione…</translation>
+    </message>
+    <message>
+        <source>Points lost against best play: %1. Expected final score: %2. Best play from the start expects %3.</source>
+        <translation>Punti persi rispetto al gioco migliore: %1. Punteggio finale atteso: %2. Il gioco migliore si attende %3 dall&apos;inizio.</translation>
+    </message>
+    <message>
+        <source>No decision taken yet. Best play from the start expects %1.</source>
+        <translation>Nessuna decisione presa finora. Il gioco migliore si attende %1 dall&apos;inizio.</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Questa partita</translation>
+    </message>
+    <message>
+        <source>Best play</source>
+        <translation>Gioco migliore</translation>
     </message>
 </context>
 <context>

@@ -412,6 +412,10 @@ do seu tabuleiro.</translation>
         <source>&amp;Quit</source>
         <translation>Sai&amp;r</translation>
     </message>
+    <message>
+        <source>&amp;Review game</source>
+        <translation>Re&amp;visar o jogo</translation>
+    </message>
 </context>
 <context>
     <name>Painted</name>
@@ -630,6 +634,91 @@ do seu tabuleiro.</translation>
     <message>
         <source>The record cannot be read: %1.</source>
         <translation>Não é possível ler o registro: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Expected final score by turn</source>
+        <translation>Pontuação final esperada por rodada</translation>
+    </message>
+    <message>
+        <source>Turns played: %1. Expected final score now: %2. Best play from the start: %3.</source>
+        <extracomment>%1 the turns played, %2 the expected final score after the last of them, %3 best play&apos;s</extracomment>
+        <translation>Rodadas jogadas: %1. Pontuação final esperada agora: %2. Melhor jogo desde o início: %3.</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Rodada</translation>
+    </message>
+    <message>
+        <source>Roll all dice again</source>
+        <translation>Lançar todos os dados de novo</translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation>Guardar %1</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>%1 a box&apos;s name, %2 its points</extracomment>
+        <translation>%1 por %2</translation>
+    </message>
+    <message>
+        <source>Five of a kind scored itself</source>
+        <translation>Cinco iguais, marcados sozinhos</translation>
+    </message>
+    <message>
+        <source>No choice</source>
+        <translation>Sem escolha</translation>
+    </message>
+    <message>
+        <source>Review of the game</source>
+        <translation>Revisão do jogo</translation>
+    </message>
+    <message>
+        <source>Decisions</source>
+        <translation>Decisões</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Rolls left</source>
+        <translation>Lançamentos restantes</translation>
+    </message>
+    <message>
+        <source>Chosen</source>
+        <translation>Escolhido</translation>
+    </message>
+    <message>
+        <source>Best choice</source>
+        <translation>Melhor escolha</translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <translation>Pontos perdidos</translation>
+    </message>
+    <message>
+        <source>Working out the review…</source>
+        <translation>Calculando a revisão…</translation>
+    </message>
+    <message>
+        <source>Points lost against best play: %1. Expected final score: %2. Best play from the start expects %3.</source>
+        <translation>Pontos perdidos em relação ao melhor jogo: %1. Pontuação final esperada: %2. O melhor jogo espera %3 desde o início.</translation>
+    </message>
+    <message>
+        <source>No decision taken yet. Best play from the start expects %1.</source>
+        <translation>Nenhuma decisão tomada ainda. O melhor jogo espera %1 desde o início.</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Este jogo</translation>
+    </message>
+    <message>
+        <source>Best play</source>
+        <translation>Melhor jogo</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,7 @@ constexpr EntryText Entries[BoardMenu::EntryCount] = {
     {QT_TRANSLATE_NOOP("Menu", "&Undo"), "undoEntry", Qt::CTRL | Qt::Key_Z},
     {QT_TRANSLATE_NOOP("Menu", "&Best scores and statistics"), "recordsEntry",
      Qt::CTRL | Qt::Key_H},
+    {QT_TRANSLATE_NOOP("Menu", "&Review game"), "reviewEntry", Qt::CTRL | Qt::Key_R},
     {QT_TRANSLATE_NOOP("Menu", "&How to play"), "howToPlayEntry", QKeyCombination(Qt::Key_F1)},
     {QT_TRANSLATE_NOOP("Menu", "&About Quibbix"), "aboutEntry", QKeyCombination()},
     {QT_TRANSLATE_NOOP("Menu", "&Quit"), "quitEntry", Qt::CTRL | Qt::Key_Q},

@@ -42,6 +42,8 @@ class BoardWindow : public QWidget, private BoardView {
     void gameRecorded(int64_t total, std::optional<int64_t> place);
     // Offers the player's records in the menu, shown by `show`; until then the menu has no entry.
     void offerRecords(std::function<void()> show);
+    // Offers the review of the game in the menu, shown by `show`.
+    void offerReview(std::function<void()> show);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -34,6 +34,10 @@ void BoardWindow::offerRecords(std::function<void()> show) {
     menu_->offer(BoardMenu::Entry::Records, std::move(show));
 }
 
+void BoardWindow::offerReview(std::function<void()> show) {
+    menu_->offer(BoardMenu::Entry::Review, std::move(show));
+}
+
 void BoardWindow::contextMenuEvent(QContextMenuEvent* event) {
     if (event->reason() == QContextMenuEvent::Keyboard) {
         openMenuAtFocus();

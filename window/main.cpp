@@ -9,9 +9,12 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 
+#include "advisor/GameJournal.h"
+#include "advisor/TableFile.h"
 #include "game/Game.h"
 #include "platform/pulse/PulseAudioOutput.h"
 #include "platform/qt/QtServices.h"
@@ -24,6 +27,7 @@
 #include "window/GameRecords.h"
 #include "window/PlayerLanguage.h"
 #include "window/RecordsWindow.h"
+#include "window/ReviewWindow.h"
 #include "window/StartupMessages.h"
 
 namespace {
@@ -118,6 +122,30 @@ int main(int argc, char* argv[]) {
                      &quibbix::BoardWindow::gameRecorded);
     quibbix::Game game(window.view(), window.tableSize(),
                        quibbix::Services{random, questions, sounds, records});
+    // The journal of the game's decisions, and its review in a window of its own. The table of best
+    // play is read when a review first asks for it, not before: start-up stays as it was.
+    quibbix::advisor::GameJournal journal;
+    game.observe(journal);
+    std::once_flag tableRead;
+    std::optional<quibbix::advisor::ValueTable> table;
+    const auto bestPlay = [&]() -> const quibbix::advisor::ValueTable& {
+        std::call_once(tableRead, [&] {
+            table = quibbix::advisor::loadBestPlay(
+                quibbix::advisor::shippedTablePath(directory.path()));
+        });
+        return *table;
+    };
+    // Made when first asked for, so that start-up makes no more widgets than before.
+    std::unique_ptr<quibbix::ReviewWindow> review;
+    window.offerReview([&] {
+        if (!review) {
+            review = std::make_unique<quibbix::ReviewWindow>(bestPlay, &window);
+        }
+        review->review(journal.entries());
+        review->show();
+        review->raise();
+        review->activateWindow();
+    });
     window.play(game);
     // The records window, from the menu and Ctrl+H, made when first asked for.
     QPointer<quibbix::RecordsWindow> recordsWindow;
