@@ -68,6 +68,11 @@ struct Silence : CuePlayer {
     void play(Cue) override {}
 };
 
+// Games played for the figures are no player's: none goes to the record.
+struct NotRecorded : GameRecorder {
+    void recordFinished(const FinishedGame&) override {}
+};
+
 // The real board's table, where the dice fall.
 constexpr TableSize BoardTable{{11835, 8970}, {1050, 1005}, {2985, 85}};
 
@@ -76,7 +81,8 @@ GameResult playOne(Advisor& advisor, uint64_t seed, int number, TurnObserver* wa
     GameDice dice(seed, number);
     ZeroConfirmed questions;
     Silence sounds;
-    Game game(board, BoardTable, Services{dice, questions, sounds});
+    NotRecorded records;
+    Game game(board, BoardTable, Services{dice, questions, sounds, records});
     if (watcher != nullptr) {
         game.observe(*watcher);
     }

@@ -46,13 +46,17 @@ struct AlwaysYes : QuestionBox {
 struct Silence : CuePlayer {
     void play(Cue) override {}
 };
+struct NotRecorded : GameRecorder {
+    void recordFinished(const FinishedGame&) override {}
+};
 
 // A game played through the game core with a journal watching it; `pick` chooses among the
 // advisor's choices (best first) for each roll.
 struct PlayedGame {
     using Pick = std::function<const Choice&(const std::vector<Choice>&, const JournalEntry&)>;
 
-    explicit PlayedGame(uint32_t seed) : dice(seed), game(view, Table, {dice, yes, silence}) {
+    explicit PlayedGame(uint32_t seed)
+        : dice(seed), game(view, Table, {dice, yes, silence, notRecorded}) {
         game.observe(journal);
         game.start();
     }
@@ -99,6 +103,7 @@ struct PlayedGame {
     Dice dice;
     AlwaysYes yes;
     Silence silence;
+    NotRecorded notRecorded;
     GameJournal journal;
     Game game;
 };
