@@ -50,6 +50,7 @@ BoardWindow::BoardWindow(SkinPictures pictures, WindowSystem& windowSystem)
 void BoardWindow::play(Game& game) {
     game_ = &game;
     connectControls();
+    connectMenu();
     game_->start();
     describeControls();
 }
@@ -100,6 +101,7 @@ void BoardWindow::createControls() {
     banner_->hide();
     newsNotice_ = new NewsNotice(this);
     newsNotice_->setObjectName(QStringLiteral("news"));
+    menu_ = new BoardMenu(this);
     hover_ = new HoverTracking(this, {quitButton_, resetButton_, rollButton_});
     windowMove_ = new WindowMove(this, windowSystem_);
     std::vector<QWidget*> scoreTexts(boxes_.begin(), boxes_.end());
@@ -109,8 +111,6 @@ void BoardWindow::createControls() {
 
     BoardKeys::Controls keys;
     keys.roll = rollButton_;
-    keys.reset = resetButton_;
-    keys.quit = quitButton_;
     std::copy(dice_.begin(), dice_.end(), keys.dice.begin());
     keys.order.push_back(rollButton_);
     keys.order.insert(keys.order.end(), dice_.begin(), dice_.end());
@@ -154,8 +154,7 @@ void BoardWindow::describeControls() {
     showRollsLeft(news_.told().rollsLeft, news_.told().cardFull);
 }
 
-template <typename Action>
-void BoardWindow::runMove(spoken::Move move, Action action) {
+void BoardWindow::runMove(spoken::Move move, const std::function<void()>& action) {
     // Worded only for an assistive technology that listens: no one else would hear it.
     if (!QAccessible::isActive()) {
         action();
@@ -306,7 +305,11 @@ void BoardWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void BoardWindow::keyPressEvent(QKeyEvent* event) {
-    if (!keys_.press(*event, focusWidget())) {
+    const bool menuKey = event->key() == Qt::Key_Menu ||
+                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKey) {
+        openMenuAtFocus();
+    } else if (!keys_.press(*event, focusWidget())) {
         QWidget::keyPressEvent(event);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "game/Game.h"
 #include "platform/qt/WindowSystem.h"
 #include "window/BoardKeys.h"
+#include "window/BoardMenu.h"
 #include "window/BoardNews.h"
 #include "window/Controls.h"
 #include "window/HoverTracking.h"
@@ -33,6 +35,8 @@ class BoardWindow : public QWidget, private BoardView {
     TableSize tableSize() const;
     // Starts `game`, shown through view(), and hands it the player's moves from now on.
     void play(Game& game);
+    // Offers the player's records in the menu, shown by `show`; until then the menu has no entry.
+    void offerRecords(std::function<void()> show);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,15 +45,18 @@ class BoardWindow : public QWidget, private BoardView {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     void createControls();
     void connectControls();
     void describeControls();
     void describeBox(Box box);
+    void connectMenu();
+    // Opens the menu at the focused control, or at the board's centre while no control has it.
+    void openMenuAtFocus();
     // Runs what the player asked for, then tells a screen reader, if one listens, what it changed.
-    template <typename Action>
-    void runMove(spoken::Move move, Action action);
+    void runMove(spoken::Move move, const std::function<void()>& action);
 
     void showDie(int die, int pips, TwipsPoint position, bool held) override;
     void showBox(Box box, std::optional<int64_t> points) override;
@@ -80,6 +87,7 @@ class BoardWindow : public QWidget, private BoardView {
     WindowMove* windowMove_ = nullptr;
     DeferredScoreFont scoreFont_{skin_};
     BoardKeys keys_;
+    BoardMenu* menu_ = nullptr;
 
     WindowSystem& windowSystem_;
     Game* game_ = nullptr;

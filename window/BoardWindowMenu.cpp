@@ -1,0 +1,47 @@
+// The board window's menu: how it opens and what its entries run.
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <utility>
+
+#include "window/BoardWindow.h"
+
+namespace quibbix {
+
+void BoardWindow::connectMenu() {
+    // New game and Quit are their buttons' clicks, questions and news included.
+    menu_->offer(BoardMenu::Entry::NewGame, [this] { resetButton_->activate(); });
+    menu_->offer(BoardMenu::Entry::Quit, [this] { quitButton_->activate(); });
+}
+
+void BoardWindow::offerRecords(std::function<void()> show) {
+    menu_->offer(BoardMenu::Entry::Records, std::move(show));
+}
+
+void BoardWindow::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        openMenuAtFocus();
+        return;
+    }
+    // A right-click on a control is no click on the felt.
+    if (childAt(event->pos()) != nullptr) {
+        event->ignore();
+        return;
+    }
+    if (!menu_->menu().isVisible()) {
+        menu_->openAt(event->globalPos());
+    }
+}
+
+// The Menu key may come as a key and as the window system's own request for a menu: one menu.
+void BoardWindow::openMenuAtFocus() {
+    if (menu_->menu().isVisible()) {
+        return;
+    }
+    const QWidget* focused = focusWidget();
+    const QPoint at = focused != nullptr && focused != this
+                          ? focused->mapToGlobal(focused->rect().center())
+                          : mapToGlobal(rect().center());
+    menu_->openAt(at);
+}
+
+}  // namespace quibbix
