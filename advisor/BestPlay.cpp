@@ -8,6 +8,7 @@
 #include <string>
 
 #include "advisor/Advice.h"
+#include "advisor/Hint.h"
 #include "advisor/Threads.h"
 #include "game/Game.h"
 
@@ -43,26 +44,7 @@ struct BoardReader : BoardView {
                             [](const auto& points) { return !points.has_value(); });
     }
 
-    TurnStart turnStart() const {
-        TurnStart start;
-        int upper = 0;
-        for (Box box : AllBoxes) {
-            if (box == Box::FiveOfAKind || !boxes[box]) {
-                continue;
-            }
-            start.filled = static_cast<uint16_t>(start.filled | 1U << rowOf(box));
-            if (isUpper(box)) {
-                upper += static_cast<int>(*boxes[box]);
-            }
-        }
-        start.upper = std::min(upper, UpperBonusAt);
-        // Box 12 holds more than zero only by an award.
-        const std::optional<int64_t>& five = boxes[Box::FiveOfAKind];
-        start.five = !five        ? FiveOfAKindBox::Open
-                     : *five == 0 ? FiveOfAKindBox::Zero
-                                  : FiveOfAKindBox::Awarded;
-        return start;
-    }
+    TurnStart turnStart() const { return turnStartOf(boxes); }
 };
 
 // Dice for one game, drawn from the run's seed and the game's number.

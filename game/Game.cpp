@@ -24,6 +24,7 @@ void Game::start() {
 void Game::start(const GameSetup& setup) {
     shake_.arm();  // the first move over Roll shakes the dice
     rollsTaken_ = setup.rollsTaken;
+    hintShown_ = false;
     card_ = Scorecard(setup.boxes, setup.bonus, setup.fiveOfAKindScored);
     table_.lay(setup.faces, setup.spots);
     if (rollsTaken_ == 0) {
@@ -122,6 +123,7 @@ void Game::reset() {
         return;
     }
     view_.showBanner(false);
+    hintShown_ = false;
     card_.clear();
     showCard();
     endTurn();

@@ -44,6 +44,10 @@ class Game {
     // A click on Quit: whether the player confirms.
     bool confirmQuit();
 
+    // The player was shown best play's hint in this game; its record says so. A new game clears it.
+    void noteHintShown() { hintShown_ = true; }
+    bool hintShown() const { return hintShown_; }
+
   private:
     // Rolls still allowed in this turn: none once the card is full.
     int rollsLeft() const;
@@ -67,6 +71,7 @@ class Game {
     Scorecard card_;
     ShakeCue shake_;
     int rollsTaken_ = 0;  // in this turn, 0..3; 0 means the turn has not started
+    bool hintShown_ = false;
 };
 
 }  // namespace quibbix

@@ -19,8 +19,8 @@ class BoardMenu : public QObject {
     Q_OBJECT
   public:
     // In the order the menu shows them.
-    enum class Entry { NewGame, Undo, Records, HowToPlay, About, Quit };
-    static constexpr int EntryCount = 6;
+    enum class Entry { NewGame, Undo, Hint, Records, HowToPlay, About, Quit };
+    static constexpr int EntryCount = 7;
 
     explicit BoardMenu(QWidget* board);
 

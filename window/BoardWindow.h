@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "advisor/Hint.h"
 #include "game/BoardView.h"
 #include "game/Game.h"
 #include "platform/qt/WindowSystem.h"
@@ -19,6 +20,8 @@
 #include "window/WindowMove.h"
 
 namespace quibbix {
+
+class BestPlayTable;
 
 // The one window of the game: the painted board, cut to its outline, with the controls that show
 // the game. It keeps no rule of the game: it shows what the game tells it and turns clicks and
@@ -37,6 +40,8 @@ class BoardWindow : public QWidget, private BoardView {
     void play(Game& game);
     // Offers the player's records in the menu, shown by `show`; until then the menu has no entry.
     void offerRecords(std::function<void()> show);
+    // Offers best play's hint, by H and in the menu, from `table`, which must outlive the window.
+    void offerHints(BestPlayTable& table);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,6 +62,10 @@ class BoardWindow : public QWidget, private BoardView {
     void openMenuAtFocus();
     // Runs what the player asked for, then tells a screen reader, if one listens, what it changed.
     void runMove(spoken::Move move, const std::function<void()>& action);
+    // Best play's hint for the board as it stands, marked on it and told; gone at the next move.
+    void showHint();
+    void dropStaleHint();
+    void paintHint(QPainter& painter);
 
     void showDie(int die, int pips, TwipsPoint position, bool held) override;
     void showBox(Box box, std::optional<int64_t> points) override;
@@ -91,6 +100,10 @@ class BoardWindow : public QWidget, private BoardView {
 
     WindowSystem& windowSystem_;
     Game* game_ = nullptr;
+    BestPlayTable* hints_ = nullptr;
+    std::optional<advisor::Hint> hint_;
+    bool hintAsked_ = false;
+    spoken::Board hintBoard_;  // the board the hint was asked for
 };
 
 }  // namespace quibbix

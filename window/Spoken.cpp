@@ -114,6 +114,40 @@ std::string banner() {
     return utf8(said(QT_TRANSLATE_NOOP("Spoken", "Quibbix!! Five of a kind scored")));
 }
 
+std::string bestPlayExpected(double expectedFinal) {
+    return utf8(said(QT_TRANSLATE_NOOP("Spoken", "Best play from here: %1 expected"))
+                    .arg(qRound64(expectedFinal)));
+}
+
+std::string hintToRoll(double expectedFinal) {
+    return sentences(
+        {utf8(said(QT_TRANSLATE_NOOP("Spoken", "Roll"))), bestPlayExpected(expectedFinal)});
+}
+
+std::string hintToHold(const std::array<int, DieCount>& faces,
+                       const std::array<bool, DieCount>& held, double expectedFinal) {
+    QStringList kept;
+    QStringList keys;
+    for (int d = 0; d < DieCount; ++d) {
+        if (held[d]) {
+            kept.append(faceWord(faces[d]));
+            keys.append(QString::number(d + 1));
+        }
+    }
+    const QString what =
+        kept.isEmpty() ? said(QT_TRANSLATE_NOOP("Spoken", "Hold no die, roll all five"))
+                       : said(QT_TRANSLATE_NOOP("Spoken", "Hold %1: dice %2"))
+                             .arg(kept.join(QStringLiteral(", ")), keys.join(QStringLiteral(", ")));
+    return sentences({utf8(what), bestPlayExpected(expectedFinal)});
+}
+
+std::string hintToScore(Box box, int points, double expectedFinal) {
+    return sentences({utf8(said(QT_TRANSLATE_NOOP("Spoken", "Score %1 for %2"))
+                               .arg(nameOf(captionOf(box).name))
+                               .arg(points)),
+                      bestPlayExpected(expectedFinal)});
+}
+
 std::string news(Move move, const Board& before, const Board& after) {
     std::vector<std::string> parts;
     const bool awarded = after.banner && !before.banner;

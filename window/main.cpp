@@ -18,6 +18,7 @@
 #include "ports/SeededRandom.h"
 #include "sound/FileCuePlayer.h"
 #include "window/Arguments.h"
+#include "window/BestPlayTable.h"
 #include "window/BoardWindow.h"
 #include "window/DiceSeed.h"
 #include "window/PlayerLanguage.h"
@@ -104,11 +105,14 @@ int main(int argc, char* argv[]) {
         diceSeed.value_or(quibbix::seedAt(quibbix::secondsSinceMidnight())));
     const std::unique_ptr<quibbix::WindowSystem> windowSystem =
         quibbix::windowSystemOfThisSession();
+    // Found as the sounds are; read only when the player first asks for a hint.
+    quibbix::BestPlayTable bestPlay(quibbix::BestPlayTable::shippedPath(directory.path()));
     quibbix::BoardWindow window(std::move(decoded), *windowSystem);
     quibbix::MessageBoxQuestions questions(&window, *windowSystem);
     quibbix::Game game(window.view(), window.tableSize(),
                        quibbix::Services{random, questions, sounds});
     window.play(game);
+    window.offerHints(bestPlay);
     window.show();
     return application.exec();
 }
