@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include <utility>
+
 #include "game/Scoring.h"
 #include "game/Translatable.h"
 
@@ -25,6 +27,8 @@ void Game::start(const GameSetup& setup) {
     shake_.arm();  // the first move over Roll shakes the dice
     rollsTaken_ = setup.rollsTaken;
     hintShown_ = false;
+    beforeLastEntry_.reset();
+    undoUsed_ = false;
     card_ = Scorecard(setup.boxes, setup.bonus, setup.fiveOfAKindScored);
     table_.lay(setup.faces, setup.spots);
     if (rollsTaken_ == 0) {
@@ -45,6 +49,7 @@ void Game::roll() {
 
 void Game::rollDice() {
     services_.sounds.play(Cue::Roll);
+    beforeLastEntry_.reset();
     ++rollsTaken_;
     table_.roll(tableSize_);
     showDice();
@@ -95,9 +100,24 @@ void Game::scoreBox(Box box) {
     if (points == 0 && !playerEntersZero(box)) {
         return;
     }
+    BeforeEntry before{card_, table_.dice(), rollsTaken_};
     card_.enter(box, points);
     endTurn();
     showCard();
+    beforeLastEntry_ = std::move(before);
+}
+
+void Game::undo() {
+    if (!beforeLastEntry_) {
+        return;
+    }
+    card_ = beforeLastEntry_->card;
+    table_.restore(beforeLastEntry_->dice);
+    rollsTaken_ = beforeLastEntry_->rollsTaken;
+    beforeLastEntry_.reset();
+    undoUsed_ = true;
+    showCard();
+    showDice();
 }
 
 bool Game::playerEntersZero(Box box) {
@@ -124,6 +144,8 @@ void Game::reset() {
     }
     view_.showBanner(false);
     hintShown_ = false;
+    beforeLastEntry_.reset();
+    undoUsed_ = false;
     card_.clear();
     showCard();
     endTurn();

@@ -39,6 +39,13 @@ class Game {
     void toggleDie(int die);
     // A click on a score box: enters the dice's points there, asking first before a zero.
     void scoreBox(Box box);
+    // Takes back the last score entry while no roll has followed it: the box is open again and
+    // the dice, holds and rolls left are as before it. An award is never taken back.
+    void undo();
+    // Whether undo() would take an entry back now.
+    bool canUndo() const { return beforeLastEntry_.has_value(); }
+    // Whether undo() took anything back in this game.
+    bool undoUsed() const { return undoUsed_; }
     // A click on Reset: clears the card for a new game, if the player confirms.
     void reset();
     // A click on Quit: whether the player confirms.
@@ -64,6 +71,13 @@ class Game {
     void showPointsOnOffer();
     void showRollsLeft();
 
+    // The game as it stood before the last score entry.
+    struct BeforeEntry {
+        Scorecard card;
+        std::array<Die, DieCount> dice;
+        int rollsTaken = 0;
+    };
+
     BoardView& view_;
     const TableSize tableSize_;
     Services services_;
@@ -72,6 +86,8 @@ class Game {
     ShakeCue shake_;
     int rollsTaken_ = 0;  // in this turn, 0..3; 0 means the turn has not started
     bool hintShown_ = false;
+    std::optional<BeforeEntry> beforeLastEntry_;  // none once a roll, a reset or an undo followed
+    bool undoUsed_ = false;
 };
 
 }  // namespace quibbix

@@ -173,6 +173,37 @@ seines Spielbretts.</translation>
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Best scores and statistics</source>
+        <translation>&amp;Bestenliste und Statistik</translation>
+    </message>
+    <message>
+        <source>&amp;How to play</source>
+        <translation>&amp;Spielanleitung</translation>
+    </message>
+    <message>
+        <source>&amp;About Quibbix</source>
+        <translation>Ü&amp;ber Quibbix</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>B&amp;eenden</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+</context>
+<context>
     <name>Painted</name>
     <message>
         <source>ROLL</source>
@@ -333,6 +364,34 @@ seines Spielbretts.</translation>
     <message>
         <source>New game, the card is clear</source>
         <translation>Neues Spiel, der Block ist leer</translation>
+    </message>
+    <message>
+        <source>Undone: %1 open again</source>
+        <translation>Zurückgenommen: %1 wieder offen</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nichts zurückzunehmen</translation>
+    </message>
+    <message>
+        <source>Best play from here: %1 expected</source>
+        <translation>Bestes Spiel von hier: %1 erwartet</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Würfeln</translation>
+    </message>
+    <message>
+        <source>Hold no die, roll all five</source>
+        <translation>Keinen Würfel halten, alle fünf würfeln</translation>
+    </message>
+    <message>
+        <source>Hold %1: dice %2</source>
+        <translation>%1 halten: Würfel %2</translation>
+    </message>
+    <message>
+        <source>Score %1 for %2</source>
+        <translation>%2 Punkte in %1 eintragen</translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,37 @@ forma de su tablero.</translation>
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New game</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Best scores and statistics</source>
+        <translation>&amp;Mejores puntuaciones y estadísticas</translation>
+    </message>
+    <message>
+        <source>&amp;How to play</source>
+        <translation>&amp;Cómo jugar</translation>
+    </message>
+    <message>
+        <source>&amp;About Quibbix</source>
+        <translation>&amp;Acerca de Quibbix</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
+    </message>
+</context>
+<context>
     <name>Painted</name>
     <message>
         <source>ROLL</source>
@@ -333,6 +364,34 @@ forma de su tablero.</translation>
     <message>
         <source>New game, the card is clear</source>
         <translation>Nueva partida, la hoja está en blanco</translation>
+    </message>
+    <message>
+        <source>Undone: %1 open again</source>
+        <translation>Deshecho: %1 sin anotar de nuevo</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nada que deshacer</translation>
+    </message>
+    <message>
+        <source>Best play from here: %1 expected</source>
+        <translation>Mejor juego desde aquí: %1 esperados</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Tirar</translation>
+    </message>
+    <message>
+        <source>Hold no die, roll all five</source>
+        <translation>No guardar ningún dado, tirar los cinco</translation>
+    </message>
+    <message>
+        <source>Hold %1: dice %2</source>
+        <translation>Guardar %1: dados %2</translation>
+    </message>
+    <message>
+        <source>Score %1 for %2</source>
+        <translation>Anotar %2 en %1</translation>
     </message>
 </context>
 <context>

@@ -173,6 +173,37 @@ forme de son plateau.</translation>
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Best scores and statistics</source>
+        <translation>&amp;Meilleurs scores et statistiques</translation>
+    </message>
+    <message>
+        <source>&amp;How to play</source>
+        <translation>&amp;Comment jouer</translation>
+    </message>
+    <message>
+        <source>&amp;About Quibbix</source>
+        <translation>À &amp;propos de Quibbix</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>C&amp;onseil</translation>
+    </message>
+</context>
+<context>
     <name>Painted</name>
     <message>
         <source>ROLL</source>
@@ -333,6 +364,34 @@ forme de son plateau.</translation>
     <message>
         <source>New game, the card is clear</source>
         <translation>Nouvelle partie, la feuille est vierge</translation>
+    </message>
+    <message>
+        <source>Undone: %1 open again</source>
+        <translation>Annulé&#xa0;: %1 de nouveau libre</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Rien à annuler</translation>
+    </message>
+    <message>
+        <source>Best play from here: %1 expected</source>
+        <translation>Meilleur jeu d’ici&#xa0;: %1 attendus</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Lancer les dés</translation>
+    </message>
+    <message>
+        <source>Hold no die, roll all five</source>
+        <translation>Ne garder aucun dé, lancer les cinq</translation>
+    </message>
+    <message>
+        <source>Hold %1: dice %2</source>
+        <translation>Garder %1&#xa0;: dés %2</translation>
+    </message>
+    <message>
+        <source>Score %1 for %2</source>
+        <translation>Marquer %2 points en %1</translation>
     </message>
 </context>
 <context>

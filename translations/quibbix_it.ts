@@ -173,6 +173,37 @@ forma del suo tabellone.</translation>
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New game</source>
+        <translation>&amp;Nuova partita</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Best scores and statistics</source>
+        <translation>&amp;Migliori punteggi e statistiche</translation>
+    </message>
+    <message>
+        <source>&amp;How to play</source>
+        <translation>&amp;Come si gioca</translation>
+    </message>
+    <message>
+        <source>&amp;About Quibbix</source>
+        <translation>&amp;Informazioni su Quibbix</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Suggerimento</translation>
+    </message>
+</context>
+<context>
     <name>Painted</name>
     <message>
         <source>ROLL</source>
@@ -333,6 +364,34 @@ forma del suo tabellone.</translation>
     <message>
         <source>New game, the card is clear</source>
         <translation>Nuova partita, la scheda è vuota</translation>
+    </message>
+    <message>
+        <source>Undone: %1 open again</source>
+        <translation>Annullato: %1 di nuovo disponibile</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Niente da annullare</translation>
+    </message>
+    <message>
+        <source>Best play from here: %1 expected</source>
+        <translation>Gioco migliore da qui: %1 attesi</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Lancia</translation>
+    </message>
+    <message>
+        <source>Hold no die, roll all five</source>
+        <translation>Non tenere nessun dado, lancia tutti e cinque</translation>
+    </message>
+    <message>
+        <source>Hold %1: dice %2</source>
+        <translation>Tieni %1: dadi %2</translation>
+    </message>
+    <message>
+        <source>Score %1 for %2</source>
+        <translation>Segna %2 in %1</translation>
     </message>
 </context>
 <context>

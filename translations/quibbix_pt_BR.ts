@@ -173,6 +173,37 @@ do seu tabuleiro.</translation>
     </message>
 </context>
 <context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New game</source>
+        <translation>&amp;Novo jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Best scores and statistics</source>
+        <translation>&amp;Melhores pontuações e estatísticas</translation>
+    </message>
+    <message>
+        <source>&amp;How to play</source>
+        <translation>&amp;Como jogar</translation>
+    </message>
+    <message>
+        <source>&amp;About Quibbix</source>
+        <translation>&amp;Sobre o Quibbix</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>D&amp;ica</translation>
+    </message>
+</context>
+<context>
     <name>Painted</name>
     <message>
         <source>ROLL</source>
@@ -333,6 +364,34 @@ do seu tabuleiro.</translation>
     <message>
         <source>New game, the card is clear</source>
         <translation>Novo jogo, a cartela está limpa</translation>
+    </message>
+    <message>
+        <source>Undone: %1 open again</source>
+        <translation>Desfeito: %1 livre de novo</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nada a desfazer</translation>
+    </message>
+    <message>
+        <source>Best play from here: %1 expected</source>
+        <translation>Melhor jogo daqui: %1 esperados</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Lançar</translation>
+    </message>
+    <message>
+        <source>Hold no die, roll all five</source>
+        <translation>Não guardar nenhum dado, lançar os cinco</translation>
+    </message>
+    <message>
+        <source>Hold %1: dice %2</source>
+        <translation>Guardar %1: dados %2</translation>
+    </message>
+    <message>
+        <source>Score %1 for %2</source>
+        <translation>Marcar %2 em %1</translation>
     </message>
 </context>
 <context>

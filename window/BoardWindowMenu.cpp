@@ -10,6 +10,9 @@ namespace quibbix {
 void BoardWindow::connectMenu() {
     // New game and Quit are their buttons' clicks, questions and news included.
     menu_->offer(BoardMenu::Entry::NewGame, [this] { resetButton_->activate(); });
+    menu_->offer(BoardMenu::Entry::Undo,
+                 [this] { runMove(spoken::Move::Undo, [this] { game_->undo(); }); });
+    menu_->enableWhen(BoardMenu::Entry::Undo, [this] { return game_->canUndo(); });
     menu_->offer(BoardMenu::Entry::Quit, [this] { quitButton_->activate(); });
 }
 

@@ -148,7 +148,36 @@ std::string hintToScore(Box box, int points, double expectedFinal) {
                       bestPlayExpected(expectedFinal)});
 }
 
+namespace {
+
+// The boxes open again, what follows on the card, and the turn back where it was.
+std::string undone(const Board& before, const Board& after) {
+    std::vector<std::string> parts;
+    for (Box b : AllBoxes) {
+        if (before.boxes[b] && !after.boxes[b]) {
+            parts.push_back(utf8(said(QT_TRANSLATE_NOOP("Spoken", "Undone: %1 open again"))
+                                     .arg(nameOf(captionOf(b).name))));
+        }
+    }
+    if (parts.empty()) {
+        return sentences({utf8(said(QT_TRANSLATE_NOOP("Spoken", "Nothing to undo")))});
+    }
+    if (after.bonus != before.bonus) {
+        parts.push_back(bonus(after.bonus));
+    }
+    if (after.total != before.total) {
+        parts.push_back(total(after.total));
+    }
+    parts.push_back(utf8(capitalised(rollsLeftText(after.rollsLeft))));
+    return sentences(parts);
+}
+
+}  // namespace
+
 std::string news(Move move, const Board& before, const Board& after) {
+    if (move == Move::Undo) {
+        return undone(before, after);
+    }
     std::vector<std::string> parts;
     const bool awarded = after.banner && !before.banner;
     const bool rolled = move == Move::Roll && (after.rollsLeft != before.rollsLeft || awarded);

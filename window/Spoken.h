@@ -49,7 +49,7 @@ struct Board {
 };
 
 // What the player asked for: a click, a key or an accessible action on one of these.
-enum class Move { Roll, Hold, Score, Reset };
+enum class Move { Roll, Hold, Score, Reset, Undo };
 
 // What `move` changed from `before` to `after`, in the order a player wants it (the dice, then the
 // card, then what comes next), as sentences; empty when it changed nothing worth telling.

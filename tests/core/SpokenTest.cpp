@@ -145,6 +145,21 @@ TEST(Spoken, EachMoveTellsWhatItChanged) {
          },
          "New game, the card is clear."},
         {"a reset answered No", Move::Reset, [](spoken::Board&) {}, ""},
+        {"an undo", Move::Undo,
+         [](spoken::Board& b) {
+             b.boxes[Box::Chance].reset();
+             b.total = 18;
+         },
+         "Undone: Chance open again. Total, 18. 2 rolls left."},
+        {"an undo of the bonus and the first entry", Move::Undo,
+         [](spoken::Board& b) {
+             b.boxes = {};
+             b.bonus.reset();
+             b.total.reset();
+         },
+         "Undone: Sixes open again. Undone: Chance open again. Total, none. 2 rolls left."},
+        {"an undo with nothing to take back", Move::Undo, [](spoken::Board&) {},
+         "Nothing to undo."},
     };
     for (const Case& c : cases) {
         const spoken::Board before = midGame();

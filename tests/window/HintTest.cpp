@@ -57,6 +57,19 @@ class Hint : public Window {
         return false;
     }
 
+    // The expected score's label on the felt, between the card and the holder row.
+    bool expectedScoreShown() {
+        const QImage shot = window.grab().toImage();
+        for (int y = 440; y < 470; ++y) {
+            for (int x = 25; x < 330; ++x) {
+                if (shot.pixelColor(x, y) == HintInk) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     // What the advisor itself advises for the same moment.
     advisor::Hint advised(const GameSetup& setup, int rollsLeft) {
         advisor::Moment moment;
@@ -77,6 +90,7 @@ TEST_F(Hint, BeforeTheFirstRollItSaysToRollWithTheExpectedScoreOfANewGame) {
     pressH();
     EXPECT_EQ(news(), "Roll. Best play from here: 258 expected.");
     EXPECT_TRUE(board.game.hintShown());
+    EXPECT_TRUE(expectedScoreShown());
     for (const char* die : {"die0", "die1", "die2", "die3", "die4"}) {
         EXPECT_FALSE(ringedIn(die, HintInk)) << die;
     }
@@ -128,7 +142,19 @@ TEST_F(Hint, TheMarksGoAtTheNextMove) {
         for (const char* die : {"die0", "die2", "die4"}) {
             EXPECT_FALSE(ringedIn(die, HintInk)) << next.move << " " << die;
         }
+        EXPECT_FALSE(expectedScoreShown()) << next.move;
     }
+}
+
+TEST_F(Hint, TheMarksGoAtAnUndo) {
+    setUp(rolled(3, {2, 3, 4, 5, 6}));
+    control<BoardControl>("box11")->activate();  // an entry to take back
+    pressH();
+    ASSERT_EQ(news().rfind("Roll.", 0), 0U) << news();
+    ASSERT_TRUE(expectedScoreShown());
+    pressKey(&window, Qt::Key_Z, Qt::ControlModifier, QString(), false);
+    ASSERT_EQ(control<TextBox>("box11")->text(), "");
+    EXPECT_FALSE(expectedScoreShown());
 }
 
 TEST_F(Hint, OnAFullCardThereIsNoHintAndTheEntryIsGreyedOut) {
