@@ -33,9 +33,9 @@ rolled=$(game_shot rolled)
 press h
 e2e_wait_for 5 news_is_hint
 hinted=$(game_shot hinted)
-said=$(news)
-e2e_log "told: $said"
-e2e_check "H tells the hint as news ('$said')" news_is_hint
+told=$(news)
+e2e_log "told: $told"
+e2e_check "H tells the hint as news ('$told')" news_is_hint
 changed=$(pixels_differ "$rolled" "$hinted")
 e2e_check "H marks the board ($changed pixels changed)" test "$changed" -gt 300
 label=$(e2e_img count "$hinted" 25 440 330 470 "$HINT_INK")
