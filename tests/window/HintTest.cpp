@@ -70,8 +70,10 @@ class Hint : public Window {
         return false;
     }
 
-    // What the advisor itself advises for the same moment.
-    advisor::Hint advised(const GameSetup& setup, int rollsLeft) {
+    // H on the board set up so; what the advisor itself advises for the same moment.
+    advisor::Hint hintAfterH(const GameSetup& setup, int rollsLeft) {
+        setUp(setup);
+        pressH();
         advisor::Moment moment;
         moment.faces = setup.faces;
         moment.rollsLeft = rollsLeft;
@@ -98,9 +100,7 @@ TEST_F(Hint, BeforeTheFirstRollItSaysToRollWithTheExpectedScoreOfANewGame) {
 
 TEST_F(Hint, AfterARollWithRollsLeftTheDiceToHoldAreRingedAndTold) {
     const GameSetup setup = rolled(1, {6, 2, 6, 3, 6});
-    setUp(setup);
-    pressH();
-    const advisor::Hint expected = advised(setup, 2);
+    const advisor::Hint expected = hintAfterH(setup, 2);
     ASSERT_EQ(expected.kind, advisor::Hint::Kind::Hold);
     EXPECT_EQ(news(), spoken::hintToHold(setup.faces, expected.held, expected.expectedFinal));
     for (int die = 0; die < DieCount; ++die) {
@@ -119,9 +119,7 @@ TEST_F(Hint, AHeldDieBestPlayWouldRollIsRingedToPutBack) {
 
 TEST_F(Hint, AfterTheThirdRollTheBoxToTakeIsRingedAndTold) {
     const GameSetup setup = rolled(3, {2, 3, 4, 5, 6});
-    setUp(setup);
-    pressH();
-    const advisor::Hint expected = advised(setup, 0);
+    const advisor::Hint expected = hintAfterH(setup, 0);
     ASSERT_EQ(expected.kind, advisor::Hint::Kind::Score);
     EXPECT_EQ(news(), spoken::hintToScore(expected.box, 40, expected.expectedFinal));
     EXPECT_TRUE(ringedIn(("box" + std::to_string(rowOf(expected.box))).c_str(), HintInk));
