@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>About</name>
+    <message>
+        <source>No folder for records was found: set HOME.</source>
+        <translation>Kein Ordner für die Ergebnisse gefunden: Setzen Sie HOME.</translation>
+    </message>
+    <message>
+        <source>Your finished games are kept in %1</source>
+        <translation>Ihre beendeten Spiele werden hier gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>A dice game for one player.</source>
+        <translation>Ein Würfelspiel für eine Person.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence; its font, Lato, under the SIL Open Font License 1.1.</source>
+        <translation>Freie Software unter der MIT-Lizenz; ihre Schrift, Lato, unter der SIL Open Font License 1.1.</translation>
+    </message>
+    <message>
+        <source>About Quibbix</source>
+        <translation>Über Quibbix</translation>
+    </message>
+</context>
+<context>
     <name>Arguments</name>
     <message>
         <source>A dice game: five dice, up to three rolls a turn and thirteen score boxes,
@@ -170,6 +193,197 @@ seines Spielbretts.</translation>
     <message>
         <source>Total:</source>
         <translation>Gesamt:</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>The sum of the ones</source>
+        <translation>Die Summe der Einsen</translation>
+    </message>
+    <message>
+        <source>The sum of the twos</source>
+        <translation>Die Summe der Zweien</translation>
+    </message>
+    <message>
+        <source>The sum of the threes</source>
+        <translation>Die Summe der Dreien</translation>
+    </message>
+    <message>
+        <source>The sum of the fours</source>
+        <translation>Die Summe der Vieren</translation>
+    </message>
+    <message>
+        <source>The sum of the fives</source>
+        <translation>Die Summe der Fünfen</translation>
+    </message>
+    <message>
+        <source>The sum of the sixes</source>
+        <translation>Die Summe der Sechsen</translation>
+    </message>
+    <message>
+        <source>Three dice alike: the sum of all five</source>
+        <translation>Drei gleiche Würfel: die Summe aller fünf</translation>
+    </message>
+    <message>
+        <source>Four dice alike: the sum of all five</source>
+        <translation>Vier gleiche Würfel: die Summe aller fünf</translation>
+    </message>
+    <message>
+        <source>Three dice alike and the other two alike: 25</source>
+        <translation>Drei gleiche Würfel und die anderen zwei gleich: 25</translation>
+    </message>
+    <message>
+        <source>Four faces in a row: 30</source>
+        <translation>Vier Augenzahlen in Folge: 30</translation>
+    </message>
+    <message>
+        <source>Five faces in a row: 40</source>
+        <translation>Fünf Augenzahlen in Folge: 40</translation>
+    </message>
+    <message>
+        <source>The sum of all five dice</source>
+        <translation>Die Summe aller fünf Würfel</translation>
+    </message>
+    <message>
+        <source>Five dice alike score themselves: 50 the first time, 100 every later time</source>
+        <translation>Fünf gleiche Würfel zählen von selbst: 50 beim ersten Mal, 100 bei jedem weiteren Mal</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Feld</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Zählt</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Beispiel</translation>
+    </message>
+    <message>
+        <source>%1 scores %2</source>
+        <translation>%1 zählt %2</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Würfeln</translation>
+    </message>
+    <message>
+        <source>1 to 5</source>
+        <translation>1 bis 5</translation>
+    </message>
+    <message>
+        <source>Hold a die, or put it back on the table</source>
+        <translation>Einen Würfel halten oder zurück auf den Tisch legen</translation>
+    </message>
+    <message>
+        <source>Tab, arrow keys</source>
+        <translation>Tab, Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>Move the focus</source>
+        <translation>Den Fokus bewegen</translation>
+    </message>
+    <message>
+        <source>Enter, Space</source>
+        <translation>Eingabe, Leertaste</translation>
+    </message>
+    <message>
+        <source>The focused control, as a click on it</source>
+        <translation>Das fokussierte Element, wie ein Klick darauf</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Strg+Z</translation>
+    </message>
+    <message>
+        <source>Undo the last score while no roll has followed it</source>
+        <translation>Den letzten Eintrag zurücknehmen, solange kein Wurf folgte</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Strg+N</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Strg+Q</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <source>Menu key, Shift+F10</source>
+        <translation>Menütaste, Umschalt+F10</translation>
+    </message>
+    <message>
+        <source>The menu</source>
+        <translation>Das Menü</translation>
+    </message>
+    <message>
+        <source>Y, N, Enter, Escape</source>
+        <translation>J, N, Eingabe, Esc</translation>
+    </message>
+    <message>
+        <source>Answer a question</source>
+        <translation>Eine Frage beantworten</translation>
+    </message>
+    <message>
+        <source>Rolling and holding</source>
+        <translation>Würfeln und halten</translation>
+    </message>
+    <message>
+        <source>Each turn you may roll the dice up to three times. Roll rolls every die that is not held. Click a die to hold it in the row at the bottom: it stays out of the next roll. Click it again to put it back on the table.</source>
+        <translation>In jeder Runde dürfen Sie bis zu dreimal würfeln. Würfeln wirft jeden Würfel, der nicht gehalten ist. Klicken Sie auf einen Würfel, um ihn in der unteren Reihe zu halten: Er bleibt beim nächsten Wurf liegen. Ein weiterer Klick legt ihn zurück auf den Tisch.</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Eintragen</translation>
+    </message>
+    <message>
+        <source>Click an open box to enter the dice&apos;s points there; that ends the turn. Each box takes one score in a game. A box that would score nothing asks first.</source>
+        <translation>Klicken Sie auf ein offenes Feld, um die Punkte der Würfel dort einzutragen; das beendet die Runde. Jedes Feld nimmt einen Eintrag pro Spiel. Ein Feld, das nichts zählen würde, fragt vorher nach.</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>When the boxes Ones to Sixes add up to more than 62, they earn a bonus of %1.</source>
+        <translation>Wenn die Felder Einser bis Sechser zusammen mehr als 62 ergeben, bringen sie einen Bonus von %1.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Maus</translation>
+    </message>
+    <message>
+        <source>Click Roll, a die or a box to play. Drag the felt to move the window. Right-click the felt for the menu.</source>
+        <translation>Klicken Sie auf Würfeln, einen Würfel oder ein Feld, um zu spielen. Ziehen Sie am Filz, um das Fenster zu bewegen. Ein Rechtsklick auf den Filz öffnet das Menü.</translation>
+    </message>
+    <message>
+        <source>How to play Quibbix</source>
+        <translation>So spielt man Quibbix</translation>
     </message>
 </context>
 <context>

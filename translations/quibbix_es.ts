@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>About</name>
+    <message>
+        <source>No folder for records was found: set HOME.</source>
+        <translation>No se encontró ninguna carpeta para los resultados: defina HOME.</translation>
+    </message>
+    <message>
+        <source>Your finished games are kept in %1</source>
+        <translation>Sus partidas terminadas se guardan en %1</translation>
+    </message>
+    <message>
+        <source>A dice game for one player.</source>
+        <translation>Un juego de dados para un jugador.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence; its font, Lato, under the SIL Open Font License 1.1.</source>
+        <translation>Software libre con licencia MIT; su tipo de letra, Lato, con la SIL Open Font License 1.1.</translation>
+    </message>
+    <message>
+        <source>About Quibbix</source>
+        <translation>Acerca de Quibbix</translation>
+    </message>
+</context>
+<context>
     <name>Arguments</name>
     <message>
         <source>A dice game: five dice, up to three rolls a turn and thirteen score boxes,
@@ -170,6 +193,197 @@ forma de su tablero.</translation>
     <message>
         <source>Total:</source>
         <translation>Total:</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>The sum of the ones</source>
+        <translation>La suma de los unos</translation>
+    </message>
+    <message>
+        <source>The sum of the twos</source>
+        <translation>La suma de los doses</translation>
+    </message>
+    <message>
+        <source>The sum of the threes</source>
+        <translation>La suma de los treses</translation>
+    </message>
+    <message>
+        <source>The sum of the fours</source>
+        <translation>La suma de los cuatros</translation>
+    </message>
+    <message>
+        <source>The sum of the fives</source>
+        <translation>La suma de los cincos</translation>
+    </message>
+    <message>
+        <source>The sum of the sixes</source>
+        <translation>La suma de los seises</translation>
+    </message>
+    <message>
+        <source>Three dice alike: the sum of all five</source>
+        <translation>Tres dados iguales: la suma de los cinco</translation>
+    </message>
+    <message>
+        <source>Four dice alike: the sum of all five</source>
+        <translation>Cuatro dados iguales: la suma de los cinco</translation>
+    </message>
+    <message>
+        <source>Three dice alike and the other two alike: 25</source>
+        <translation>Tres dados iguales y los otros dos iguales: 25</translation>
+    </message>
+    <message>
+        <source>Four faces in a row: 30</source>
+        <translation>Cuatro caras seguidas: 30</translation>
+    </message>
+    <message>
+        <source>Five faces in a row: 40</source>
+        <translation>Cinco caras seguidas: 40</translation>
+    </message>
+    <message>
+        <source>The sum of all five dice</source>
+        <translation>La suma de los cinco dados</translation>
+    </message>
+    <message>
+        <source>Five dice alike score themselves: 50 the first time, 100 every later time</source>
+        <translation>Cinco dados iguales se anotan solos: 50 la primera vez, 100 cada vez siguiente</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Casilla</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Puntúa</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Ejemplo</translation>
+    </message>
+    <message>
+        <source>%1 scores %2</source>
+        <translation>%1 puntúa %2</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Tirar</translation>
+    </message>
+    <message>
+        <source>1 to 5</source>
+        <translation>1 a 5</translation>
+    </message>
+    <message>
+        <source>Hold a die, or put it back on the table</source>
+        <translation>Guardar un dado, o devolverlo a la mesa</translation>
+    </message>
+    <message>
+        <source>Tab, arrow keys</source>
+        <translation>Tab, flechas</translation>
+    </message>
+    <message>
+        <source>Move the focus</source>
+        <translation>Mover el foco</translation>
+    </message>
+    <message>
+        <source>Enter, Space</source>
+        <translation>Intro, Espacio</translation>
+    </message>
+    <message>
+        <source>The focused control, as a click on it</source>
+        <translation>El control con el foco, como un clic en él</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Undo the last score while no roll has followed it</source>
+        <translation>Deshacer la última anotación mientras no haya seguido ninguna tirada</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Cómo jugar</translation>
+    </message>
+    <message>
+        <source>Menu key, Shift+F10</source>
+        <translation>Tecla Menú, Mayús+F10</translation>
+    </message>
+    <message>
+        <source>The menu</source>
+        <translation>El menú</translation>
+    </message>
+    <message>
+        <source>Y, N, Enter, Escape</source>
+        <translation>S, N, Intro, Esc</translation>
+    </message>
+    <message>
+        <source>Answer a question</source>
+        <translation>Responder a una pregunta</translation>
+    </message>
+    <message>
+        <source>Rolling and holding</source>
+        <translation>Tirar y guardar</translation>
+    </message>
+    <message>
+        <source>Each turn you may roll the dice up to three times. Roll rolls every die that is not held. Click a die to hold it in the row at the bottom: it stays out of the next roll. Click it again to put it back on the table.</source>
+        <translation>En cada turno puede tirar los dados hasta tres veces. Tirar lanza cada dado que no esté guardado. Haga clic en un dado para guardarlo en la fila de abajo: queda fuera de la siguiente tirada. Otro clic lo devuelve a la mesa.</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Anotar</translation>
+    </message>
+    <message>
+        <source>Click an open box to enter the dice&apos;s points there; that ends the turn. Each box takes one score in a game. A box that would score nothing asks first.</source>
+        <translation>Haga clic en una casilla sin anotar para anotar allí los puntos de los dados; eso termina el turno. Cada casilla recibe una anotación por partida. Una casilla que no puntuaría nada pregunta antes.</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonificación</translation>
+    </message>
+    <message>
+        <source>When the boxes Ones to Sixes add up to more than 62, they earn a bonus of %1.</source>
+        <translation>Cuando las casillas de Unos a Seises suman más de 62, ganan una bonificación de %1.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Ratón</translation>
+    </message>
+    <message>
+        <source>Click Roll, a die or a box to play. Drag the felt to move the window. Right-click the felt for the menu.</source>
+        <translation>Haga clic en Tirar, en un dado o en una casilla para jugar. Arrastre el tapete para mover la ventana. Un clic derecho en el tapete abre el menú.</translation>
+    </message>
+    <message>
+        <source>How to play Quibbix</source>
+        <translation>Cómo jugar a Quibbix</translation>
     </message>
 </context>
 <context>

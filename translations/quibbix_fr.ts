@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>About</name>
+    <message>
+        <source>No folder for records was found: set HOME.</source>
+        <translation>Aucun dossier trouvé pour les résultats&#xa0;: définissez HOME.</translation>
+    </message>
+    <message>
+        <source>Your finished games are kept in %1</source>
+        <translation>Vos parties terminées sont conservées dans %1</translation>
+    </message>
+    <message>
+        <source>A dice game for one player.</source>
+        <translation>Un jeu de dés pour un joueur.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence; its font, Lato, under the SIL Open Font License 1.1.</source>
+        <translation>Logiciel libre sous licence MIT&#xa0;; sa police, Lato, sous la SIL Open Font License 1.1.</translation>
+    </message>
+    <message>
+        <source>About Quibbix</source>
+        <translation>À propos de Quibbix</translation>
+    </message>
+</context>
+<context>
     <name>Arguments</name>
     <message>
         <source>A dice game: five dice, up to three rolls a turn and thirteen score boxes,
@@ -170,6 +193,197 @@ forme de son plateau.</translation>
     <message>
         <source>Total:</source>
         <translation>Total&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>The sum of the ones</source>
+        <translation>La somme des 1</translation>
+    </message>
+    <message>
+        <source>The sum of the twos</source>
+        <translation>La somme des 2</translation>
+    </message>
+    <message>
+        <source>The sum of the threes</source>
+        <translation>La somme des 3</translation>
+    </message>
+    <message>
+        <source>The sum of the fours</source>
+        <translation>La somme des 4</translation>
+    </message>
+    <message>
+        <source>The sum of the fives</source>
+        <translation>La somme des 5</translation>
+    </message>
+    <message>
+        <source>The sum of the sixes</source>
+        <translation>La somme des 6</translation>
+    </message>
+    <message>
+        <source>Three dice alike: the sum of all five</source>
+        <translation>Trois dés identiques&#xa0;: la somme des cinq</translation>
+    </message>
+    <message>
+        <source>Four dice alike: the sum of all five</source>
+        <translation>Quatre dés identiques&#xa0;: la somme des cinq</translation>
+    </message>
+    <message>
+        <source>Three dice alike and the other two alike: 25</source>
+        <translation>Trois dés identiques et les deux autres identiques&#xa0;: 25</translation>
+    </message>
+    <message>
+        <source>Four faces in a row: 30</source>
+        <translation>Quatre faces qui se suivent&#xa0;: 30</translation>
+    </message>
+    <message>
+        <source>Five faces in a row: 40</source>
+        <translation>Cinq faces qui se suivent&#xa0;: 40</translation>
+    </message>
+    <message>
+        <source>The sum of all five dice</source>
+        <translation>La somme des cinq dés</translation>
+    </message>
+    <message>
+        <source>Five dice alike score themselves: 50 the first time, 100 every later time</source>
+        <translation>Cinq dés identiques se marquent d’eux-mêmes&#xa0;: 50 la première fois, 100 chaque fois suivante</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Case</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Rapporte</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Exemple</translation>
+    </message>
+    <message>
+        <source>%1 scores %2</source>
+        <translation>%1 rapporte %2</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Lancer les dés</translation>
+    </message>
+    <message>
+        <source>1 to 5</source>
+        <translation>1 à 5</translation>
+    </message>
+    <message>
+        <source>Hold a die, or put it back on the table</source>
+        <translation>Garder un dé, ou le remettre sur la table</translation>
+    </message>
+    <message>
+        <source>Tab, arrow keys</source>
+        <translation>Tab, flèches</translation>
+    </message>
+    <message>
+        <source>Move the focus</source>
+        <translation>Déplacer le focus</translation>
+    </message>
+    <message>
+        <source>Enter, Space</source>
+        <translation>Entrée, Espace</translation>
+    </message>
+    <message>
+        <source>The focused control, as a click on it</source>
+        <translation>L’élément qui a le focus, comme un clic dessus</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Undo the last score while no roll has followed it</source>
+        <translation>Annuler le dernier score tant qu’aucun lancer ne l’a suivi</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>Menu key, Shift+F10</source>
+        <translation>Touche Menu, Maj+F10</translation>
+    </message>
+    <message>
+        <source>The menu</source>
+        <translation>Le menu</translation>
+    </message>
+    <message>
+        <source>Y, N, Enter, Escape</source>
+        <translation>O, N, Entrée, Échap</translation>
+    </message>
+    <message>
+        <source>Answer a question</source>
+        <translation>Répondre à une question</translation>
+    </message>
+    <message>
+        <source>Rolling and holding</source>
+        <translation>Lancer et garder</translation>
+    </message>
+    <message>
+        <source>Each turn you may roll the dice up to three times. Roll rolls every die that is not held. Click a die to hold it in the row at the bottom: it stays out of the next roll. Click it again to put it back on the table.</source>
+        <translation>À chaque tour, vous pouvez lancer les dés jusqu’à trois fois. Lancer les dés relance chaque dé qui n’est pas gardé. Cliquez sur un dé pour le garder dans la rangée du bas&#xa0;: il ne part pas au lancer suivant. Cliquez de nouveau pour le remettre sur la table.</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Marquer</translation>
+    </message>
+    <message>
+        <source>Click an open box to enter the dice&apos;s points there; that ends the turn. Each box takes one score in a game. A box that would score nothing asks first.</source>
+        <translation>Cliquez sur une case libre pour y marquer les points des dés&#xa0;; le tour est alors fini. Chaque case reçoit un score par partie. Une case qui ne rapporterait rien demande d’abord.</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Prime</translation>
+    </message>
+    <message>
+        <source>When the boxes Ones to Sixes add up to more than 62, they earn a bonus of %1.</source>
+        <translation>Quand les cases Total des 1 à Total des 6 font ensemble plus de 62, elles rapportent une prime de %1.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Souris</translation>
+    </message>
+    <message>
+        <source>Click Roll, a die or a box to play. Drag the felt to move the window. Right-click the felt for the menu.</source>
+        <translation>Cliquez sur Lancer les dés, un dé ou une case pour jouer. Faites glisser le tapis pour déplacer la fenêtre. Un clic droit sur le tapis ouvre le menu.</translation>
+    </message>
+    <message>
+        <source>How to play Quibbix</source>
+        <translation>Comment jouer à Quibbix</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>About</name>
+    <message>
+        <source>No folder for records was found: set HOME.</source>
+        <translation>Nessuna cartella trovata per i risultati: imposta HOME.</translation>
+    </message>
+    <message>
+        <source>Your finished games are kept in %1</source>
+        <translation>Le tue partite concluse sono conservate in %1</translation>
+    </message>
+    <message>
+        <source>A dice game for one player.</source>
+        <translation>Un gioco di dadi per un giocatore.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence; its font, Lato, under the SIL Open Font License 1.1.</source>
+        <translation>Software libero con licenza MIT; il suo carattere, Lato, con la SIL Open Font License 1.1.</translation>
+    </message>
+    <message>
+        <source>About Quibbix</source>
+        <translation>Informazioni su Quibbix</translation>
+    </message>
+</context>
+<context>
     <name>Arguments</name>
     <message>
         <source>A dice game: five dice, up to three rolls a turn and thirteen score boxes,
@@ -170,6 +193,197 @@ forma del suo tabellone.</translation>
     <message>
         <source>Total:</source>
         <translation>Totale:</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>The sum of the ones</source>
+        <translation>La somma degli uno</translation>
+    </message>
+    <message>
+        <source>The sum of the twos</source>
+        <translation>La somma dei due</translation>
+    </message>
+    <message>
+        <source>The sum of the threes</source>
+        <translation>La somma dei tre</translation>
+    </message>
+    <message>
+        <source>The sum of the fours</source>
+        <translation>La somma dei quattro</translation>
+    </message>
+    <message>
+        <source>The sum of the fives</source>
+        <translation>La somma dei cinque</translation>
+    </message>
+    <message>
+        <source>The sum of the sixes</source>
+        <translation>La somma dei sei</translation>
+    </message>
+    <message>
+        <source>Three dice alike: the sum of all five</source>
+        <translation>Tre dadi uguali: la somma di tutti e cinque</translation>
+    </message>
+    <message>
+        <source>Four dice alike: the sum of all five</source>
+        <translation>Quattro dadi uguali: la somma di tutti e cinque</translation>
+    </message>
+    <message>
+        <source>Three dice alike and the other two alike: 25</source>
+        <translation>Tre dadi uguali e gli altri due uguali: 25</translation>
+    </message>
+    <message>
+        <source>Four faces in a row: 30</source>
+        <translation>Quattro facce in fila: 30</translation>
+    </message>
+    <message>
+        <source>Five faces in a row: 40</source>
+        <translation>Cinque facce in fila: 40</translation>
+    </message>
+    <message>
+        <source>The sum of all five dice</source>
+        <translation>La somma di tutti e cinque i dadi</translation>
+    </message>
+    <message>
+        <source>Five dice alike score themselves: 50 the first time, 100 every later time</source>
+        <translation>Cinque dadi uguali si segnano da soli: 50 la prima volta, 100 ogni volta successiva</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Casella</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Vale</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Esempio</translation>
+    </message>
+    <message>
+        <source>%1 scores %2</source>
+        <translation>%1 vale %2</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Lancia</translation>
+    </message>
+    <message>
+        <source>1 to 5</source>
+        <translation>Da 1 a 5</translation>
+    </message>
+    <message>
+        <source>Hold a die, or put it back on the table</source>
+        <translation>Tenere un dado, o rimetterlo sul tavolo</translation>
+    </message>
+    <message>
+        <source>Tab, arrow keys</source>
+        <translation>Tab, frecce</translation>
+    </message>
+    <message>
+        <source>Move the focus</source>
+        <translation>Spostare il focus</translation>
+    </message>
+    <message>
+        <source>Enter, Space</source>
+        <translation>Invio, Spazio</translation>
+    </message>
+    <message>
+        <source>The focused control, as a click on it</source>
+        <translation>L’elemento con il focus, come un clic su di esso</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Undo the last score while no roll has followed it</source>
+        <translation>Annullare l’ultimo punteggio finché nessun lancio l’ha seguito</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Come si gioca</translation>
+    </message>
+    <message>
+        <source>Menu key, Shift+F10</source>
+        <translation>Tasto Menu, Maiusc+F10</translation>
+    </message>
+    <message>
+        <source>The menu</source>
+        <translation>Il menu</translation>
+    </message>
+    <message>
+        <source>Y, N, Enter, Escape</source>
+        <translation>S, N, Invio, Esc</translation>
+    </message>
+    <message>
+        <source>Answer a question</source>
+        <translation>Rispondere a una domanda</translation>
+    </message>
+    <message>
+        <source>Rolling and holding</source>
+        <translation>Lanciare e tenere</translation>
+    </message>
+    <message>
+        <source>Each turn you may roll the dice up to three times. Roll rolls every die that is not held. Click a die to hold it in the row at the bottom: it stays out of the next roll. Click it again to put it back on the table.</source>
+        <translation>A ogni turno puoi lanciare i dadi fino a tre volte. Lancia lancia ogni dado che non è tenuto. Fai clic su un dado per tenerlo nella fila in basso: resta fuori dal lancio successivo. Un altro clic lo rimette sul tavolo.</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Segnare i punti</translation>
+    </message>
+    <message>
+        <source>Click an open box to enter the dice&apos;s points there; that ends the turn. Each box takes one score in a game. A box that would score nothing asks first.</source>
+        <translation>Fai clic su una casella disponibile per segnarvi i punti dei dadi; il turno finisce. Ogni casella riceve un punteggio per partita. Una casella che non varrebbe nulla chiede prima.</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>When the boxes Ones to Sixes add up to more than 62, they earn a bonus of %1.</source>
+        <translation>Quando le caselle da Gli uno a I sei sommano più di 62, guadagnano un bonus di %1.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Click Roll, a die or a box to play. Drag the felt to move the window. Right-click the felt for the menu.</source>
+        <translation>Fai clic su Lancia, su un dado o su una casella per giocare. Trascina il panno per spostare la finestra. Un clic destro sul panno apre il menu.</translation>
+    </message>
+    <message>
+        <source>How to play Quibbix</source>
+        <translation>Come si gioca a Quibbix</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>About</name>
+    <message>
+        <source>No folder for records was found: set HOME.</source>
+        <translation>Nenhuma pasta encontrada para os resultados: defina HOME.</translation>
+    </message>
+    <message>
+        <source>Your finished games are kept in %1</source>
+        <translation>Seus jogos concluídos ficam guardados em %1</translation>
+    </message>
+    <message>
+        <source>A dice game for one player.</source>
+        <translation>Um jogo de dados para um jogador.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence; its font, Lato, under the SIL Open Font License 1.1.</source>
+        <translation>Software livre sob a licença MIT; sua fonte, Lato, sob a SIL Open Font License 1.1.</translation>
+    </message>
+    <message>
+        <source>About Quibbix</source>
+        <translation>Sobre o Quibbix</translation>
+    </message>
+</context>
+<context>
     <name>Arguments</name>
     <message>
         <source>A dice game: five dice, up to three rolls a turn and thirteen score boxes,
@@ -170,6 +193,197 @@ do seu tabuleiro.</translation>
     <message>
         <source>Total:</source>
         <translation>Total:</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>The sum of the ones</source>
+        <translation>A soma dos uns</translation>
+    </message>
+    <message>
+        <source>The sum of the twos</source>
+        <translation>A soma dos dois</translation>
+    </message>
+    <message>
+        <source>The sum of the threes</source>
+        <translation>A soma dos três</translation>
+    </message>
+    <message>
+        <source>The sum of the fours</source>
+        <translation>A soma dos quatros</translation>
+    </message>
+    <message>
+        <source>The sum of the fives</source>
+        <translation>A soma dos cincos</translation>
+    </message>
+    <message>
+        <source>The sum of the sixes</source>
+        <translation>A soma dos seis</translation>
+    </message>
+    <message>
+        <source>Three dice alike: the sum of all five</source>
+        <translation>Três dados iguais: a soma dos cinco</translation>
+    </message>
+    <message>
+        <source>Four dice alike: the sum of all five</source>
+        <translation>Quatro dados iguais: a soma dos cinco</translation>
+    </message>
+    <message>
+        <source>Three dice alike and the other two alike: 25</source>
+        <translation>Três dados iguais e os outros dois iguais: 25</translation>
+    </message>
+    <message>
+        <source>Four faces in a row: 30</source>
+        <translation>Quatro faces em sequência: 30</translation>
+    </message>
+    <message>
+        <source>Five faces in a row: 40</source>
+        <translation>Cinco faces em sequência: 40</translation>
+    </message>
+    <message>
+        <source>The sum of all five dice</source>
+        <translation>A soma dos cinco dados</translation>
+    </message>
+    <message>
+        <source>Five dice alike score themselves: 50 the first time, 100 every later time</source>
+        <translation>Cinco dados iguais marcam sozinhos: 50 na primeira vez, 100 em cada vez seguinte</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Casa</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Vale</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Exemplo</translation>
+    </message>
+    <message>
+        <source>%1 scores %2</source>
+        <translation>%1 vale %2</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Lançar</translation>
+    </message>
+    <message>
+        <source>1 to 5</source>
+        <translation>1 a 5</translation>
+    </message>
+    <message>
+        <source>Hold a die, or put it back on the table</source>
+        <translation>Guardar um dado, ou devolvê-lo à mesa</translation>
+    </message>
+    <message>
+        <source>Tab, arrow keys</source>
+        <translation>Tab, setas</translation>
+    </message>
+    <message>
+        <source>Move the focus</source>
+        <translation>Mover o foco</translation>
+    </message>
+    <message>
+        <source>Enter, Space</source>
+        <translation>Enter, Espaço</translation>
+    </message>
+    <message>
+        <source>The focused control, as a click on it</source>
+        <translation>O controle em foco, como um clique nele</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Undo the last score while no roll has followed it</source>
+        <translation>Desfazer a última marcação enquanto nenhum lançamento a seguiu</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Como jogar</translation>
+    </message>
+    <message>
+        <source>Menu key, Shift+F10</source>
+        <translation>Tecla Menu, Shift+F10</translation>
+    </message>
+    <message>
+        <source>The menu</source>
+        <translation>O menu</translation>
+    </message>
+    <message>
+        <source>Y, N, Enter, Escape</source>
+        <translation>S, N, Enter, Esc</translation>
+    </message>
+    <message>
+        <source>Answer a question</source>
+        <translation>Responder a uma pergunta</translation>
+    </message>
+    <message>
+        <source>Rolling and holding</source>
+        <translation>Lançar e guardar</translation>
+    </message>
+    <message>
+        <source>Each turn you may roll the dice up to three times. Roll rolls every die that is not held. Click a die to hold it in the row at the bottom: it stays out of the next roll. Click it again to put it back on the table.</source>
+        <translation>A cada rodada você pode lançar os dados até três vezes. Lançar lança cada dado que não está guardado. Clique em um dado para guardá-lo na fileira de baixo: ele fica fora do próximo lançamento. Outro clique o devolve à mesa.</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Marcar pontos</translation>
+    </message>
+    <message>
+        <source>Click an open box to enter the dice&apos;s points there; that ends the turn. Each box takes one score in a game. A box that would score nothing asks first.</source>
+        <translation>Clique em uma casa livre para marcar ali os pontos dos dados; isso encerra a rodada. Cada casa recebe uma marcação por jogo. Uma casa que não valeria nada pergunta antes.</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bônus</translation>
+    </message>
+    <message>
+        <source>When the boxes Ones to Sixes add up to more than 62, they earn a bonus of %1.</source>
+        <translation>Quando as casas de Uns a Seis somam mais de 62, ganham um bônus de %1.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Click Roll, a die or a box to play. Drag the felt to move the window. Right-click the felt for the menu.</source>
+        <translation>Clique em Lançar, em um dado ou em uma casa para jogar. Arraste o feltro para mover a janela. Um clique direito no feltro abre o menu.</translation>
+    </message>
+    <message>
+        <source>How to play Quibbix</source>
+        <translation>Como jogar Quibbix</translation>
     </message>
 </context>
 <context>

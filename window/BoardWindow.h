@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -60,6 +61,7 @@ class BoardWindow : public QWidget, private BoardView {
     void connectMenu();
     // Opens the menu at the focused control, or at the board's centre while no control has it.
     void openMenuAtFocus();
+    void showHowToPlay();
     // Runs what the player asked for, then tells a screen reader, if one listens, what it changed.
     void runMove(spoken::Move move, const std::function<void()>& action);
     // Best play's hint for the board as it stands, marked on it and told; gone at the next move.
@@ -97,6 +99,7 @@ class BoardWindow : public QWidget, private BoardView {
     DeferredScoreFont scoreFont_{skin_};
     BoardKeys keys_;
     BoardMenu* menu_ = nullptr;
+    QPointer<QWidget> howToPlay_;  // none while closed
 
     WindowSystem& windowSystem_;
     Game* game_ = nullptr;

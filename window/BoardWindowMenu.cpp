@@ -3,7 +3,9 @@
 #include <QMenu>
 #include <utility>
 
+#include "window/About.h"
 #include "window/BoardWindow.h"
+#include "window/HowToPlay.h"
 
 namespace quibbix {
 
@@ -13,7 +15,19 @@ void BoardWindow::connectMenu() {
     menu_->offer(BoardMenu::Entry::Undo,
                  [this] { runMove(spoken::Move::Undo, [this] { game_->undo(); }); });
     menu_->enableWhen(BoardMenu::Entry::Undo, [this] { return game_->canUndo(); });
+    menu_->offer(BoardMenu::Entry::HowToPlay, [this] { showHowToPlay(); });
+    menu_->offer(BoardMenu::Entry::About, [this] { showAbout(this); });
     menu_->offer(BoardMenu::Entry::Quit, [this] { quitButton_->activate(); });
+}
+
+// One at a time: asked again, the window that is open comes to the front.
+void BoardWindow::showHowToPlay() {
+    if (howToPlay_ == nullptr) {
+        howToPlay_ = new HowToPlayWindow(this);
+    }
+    howToPlay_->show();
+    howToPlay_->raise();
+    howToPlay_->activateWindow();
 }
 
 void BoardWindow::offerRecords(std::function<void()> show) {

@@ -68,7 +68,9 @@ TEST(Undo, TakesBackTheLastEntryWhileNoRollFollowedIt) {
          },
          [](TestTable& t) { t.game.scoreBox(Box::Sixes); }, true},
         {"the last box, which filled the card",
-         [](TestTable& t) { t.lay({2, 3, 4, 5, 5}, 1, {.boxes = allBut(Box::Chance)}); },
+         [](TestTable& t) {
+             t.lay({2, 3, 4, 5, 5}, 1, {.boxes = allBut(Box::Chance)});
+         },
          [](TestTable& t) { t.game.scoreBox(Box::Chance); }, true},
         {"only the last of two entries",
          [](TestTable& t) {
@@ -78,21 +80,27 @@ TEST(Undo, TakesBackTheLastEntryWhileNoRollFollowedIt) {
          },
          [](TestTable& t) { t.game.scoreBox(Box::FullHouse); }, true},
         {"nothing once a roll followed the entry",
-         [](TestTable& t) { t.lay({2, 3, 4, 5, 5}, 1); },
+         [](TestTable& t) {
+             t.lay({2, 3, 4, 5, 5}, 1);
+         },
          [](TestTable& t) {
              t.game.scoreBox(Box::Chance);
              t.roll({1, 1, 1, 4, 4});
          },
          false},
         {"never a five-of-a-kind award",
-         [](TestTable& t) { t.lay({2, 3, 4, 5, 5}, 1); },
+         [](TestTable& t) {
+             t.lay({2, 3, 4, 5, 5}, 1);
+         },
          [](TestTable& t) {
              t.game.scoreBox(Box::Chance);
              t.roll({4, 4, 4, 4, 4});
          },
          false},
         {"nothing after a reset",
-         [](TestTable& t) { t.lay({2, 3, 4, 5, 5}, 1); },
+         [](TestTable& t) {
+             t.lay({2, 3, 4, 5, 5}, 1);
+         },
          [](TestTable& t) {
              t.game.scoreBox(Box::Chance);
              t.questions.answers = {Answer::Yes};
@@ -100,7 +108,9 @@ TEST(Undo, TakesBackTheLastEntryWhileNoRollFollowedIt) {
          },
          false},
         {"nothing after a zero answered No",
-         [](TestTable& t) { t.lay({1, 1, 2, 2, 3}, 1); },
+         [](TestTable& t) {
+             t.lay({1, 1, 2, 2, 3}, 1);
+         },
          [](TestTable& t) {
              t.questions.answers = {Answer::No};
              t.game.scoreBox(Box::FullHouse);

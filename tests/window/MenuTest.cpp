@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include "tests/window/WindowFixture.h"
@@ -40,12 +41,13 @@ class Menu : public Window {
 };
 
 TEST_F(Menu, OffersEveryEntryWithTheDesktopsShortcutsAndRecordsOnceWired) {
-    const QStringList withoutRecords{"&New game Ctrl+N", "&Undo Ctrl+Z", "&Quit Ctrl+Q"};
+    const QStringList withoutRecords{"&New game Ctrl+N", "&Undo Ctrl+Z", "&How to play F1",
+                                     "&About Quibbix ", "&Quit Ctrl+Q"};
     EXPECT_EQ(shownEntries(), withoutRecords);
 
     int shown = 0;
     window.offerRecords([&shown] { ++shown; });
-    EXPECT_EQ(shownEntries().size(), 4);
+    EXPECT_EQ(shownEntries().size(), 6);
     EXPECT_EQ(shownEntries()[2], "&Best scores and statistics ");
     control<QAction>("recordsEntry")->trigger();
     EXPECT_EQ(shown, 1);
@@ -59,9 +61,16 @@ TEST_F(Menu, OpensFromTheFeltAndFromTheKeys) {
         bool opens;
     };
     const Case cases[] = {
-        {"a right-click on the felt", [this] { rightClickAt(&window, {600, 450}); }, true},
+        {"a right-click on the felt",
+         [this] {
+             rightClickAt(&window, {600, 450});
+         },
+         true},
         {"a right-click on a die",
-         [this] { rightClickAt(control("die0"), {5, 5}); }, false},
+         [this] {
+             rightClickAt(control("die0"), {5, 5});
+         },
+         false},
         {"the Menu key", [this] { pressKey(&window, Qt::Key_Menu, Qt::NoModifier, {}, false); },
          true},
         {"Shift+F10", [this] { pressKey(&window, Qt::Key_F10, Qt::ShiftModifier, {}, false); },
@@ -112,6 +121,21 @@ TEST_F(Menu, UndoRestoresTheExactBoard) {
     EXPECT_EQ(gameAsAPlayerSeesIt(window), seenBefore);
     EXPECT_EQ(window.grab().toImage(), before);
     EXPECT_TRUE(board.game.undoUsed());
+}
+
+// F1 opens one window with the rules, in a text a screen reader reads; again, the same one.
+TEST_F(Menu, HowToPlayOpensOnceByF1) {
+    pressKey(&window, Qt::Key_F1, Qt::NoModifier, {}, false);
+    pressKey(&window, Qt::Key_F1, Qt::NoModifier, {}, false);
+    const auto windows = window.findChildren<QWidget*>("howToPlay");
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_TRUE(windows[0]->isVisible());
+    auto* page = windows[0]->findChild<QTextBrowser*>("howToPlayPage");
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->toPlainText().contains("Full house"));
+    EXPECT_TRUE(page->toPlainText().contains("3 3 3 6 6 scores 25"));
+    QTest::keyClick(page, Qt::Key_Escape);
+    EXPECT_FALSE(windows[0]->isVisible());
 }
 
 }  // namespace

@@ -73,7 +73,9 @@ expect "a display that is not there, in German" 1 "" "quibbix: die Anzeige :7319
 # one, or none, goes on to open it.
 for seed in abc -1 +5 12x 4294967296 " 7" 1.5; do
     locale=(QUIBBIX_DICE_SEED="$seed")
-    literal=$(sed 's/[][\.*^$+?(){}|]/\\&/g' <<<"$seed")
+    # The seeds above hold no regular expression's character but these two.
+    literal=${seed//./\\.}
+    literal=${literal//+/\\+}
     expect "the dice seed '$seed'" 2 "" \
         "quibbix: QUIBBIX_DICE_SEED must be a whole number from 0 to 4294967295, not '$literal'"
 done
