@@ -413,7 +413,7 @@ seines Spielbretts.</translation>
         <translation>B&amp;eenden</translation>
     </message>
     <message>
-        <source>&amp;Hint</source>
+        <source>H&amp;int</source>
         <translation>&amp;Tipp</translation>
     </message>
 </context>

@@ -413,7 +413,7 @@ forma de su tablero.</translation>
         <translation>&amp;Salir</translation>
     </message>
     <message>
-        <source>&amp;Hint</source>
+        <source>H&amp;int</source>
         <translation>&amp;Pista</translation>
     </message>
 </context>

@@ -413,7 +413,7 @@ forme de son plateau.</translation>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <source>&amp;Hint</source>
+        <source>H&amp;int</source>
         <translation>C&amp;onseil</translation>
     </message>
 </context>

@@ -413,7 +413,7 @@ forma del suo tabellone.</translation>
         <translation>&amp;Esci</translation>
     </message>
     <message>
-        <source>&amp;Hint</source>
+        <source>H&amp;int</source>
         <translation>&amp;Suggerimento</translation>
     </message>
 </context>

@@ -413,7 +413,7 @@ do seu tabuleiro.</translation>
         <translation>Sai&amp;r</translation>
     </message>
     <message>
-        <source>&amp;Hint</source>
+        <source>H&amp;int</source>
         <translation>D&amp;ica</translation>
     </message>
 </context>

@@ -51,7 +51,7 @@ e2e_check "the next roll takes the marks away (hint ink left: $label)" test "$la
 # The menu's Hint, reached by the Menu key and its underlined letter.
 before=$(game_shot before-menu)
 press Menu
-press h
+press i
 e2e_wait_for 5 news_is_hint
 after=$(game_shot menu-hint)
 changed=$(pixels_differ "$before" "$after")
