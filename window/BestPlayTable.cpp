@@ -15,6 +15,7 @@ BestPlayTable::~BestPlayTable() {
     if (solving_ != nullptr) {
         // The table is written whole or not at all: a solution cut short leaves no trace.
         solving_->wait();
+        delete solving_;
     }
 }
 
