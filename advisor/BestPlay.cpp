@@ -8,6 +8,7 @@
 #include <string>
 
 #include "advisor/Advice.h"
+#include "advisor/Hint.h"
 #include "advisor/Threads.h"
 #include "game/Game.h"
 

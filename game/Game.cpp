@@ -28,6 +28,7 @@ void Game::start(const GameSetup& setup) {
     shake_.arm();  // the first move over Roll shakes the dice
     rollsTaken_ = setup.rollsTaken;
     recorded_ = false;
+    hintShown_ = false;
     beforeLastEntry_.reset();
     undoUsed_ = false;
     card_ = Scorecard(setup.boxes, setup.bonus, setup.fiveOfAKindScored);
@@ -183,6 +184,7 @@ void Game::reset() {
         return;
     }
     view_.showBanner(false);
+    hintShown_ = false;
     beforeLastEntry_.reset();
     undoUsed_ = false;
     card_.clear();

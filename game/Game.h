@@ -54,6 +54,10 @@ class Game {
     // Tells `observer` every move from now on; it must outlive the game.
     void observe(TurnObserver& observer) { observer_ = &observer; }
 
+    // The player was shown best play's hint in this game; its record says so. A new game clears it.
+    void noteHintShown() { hintShown_ = true; }
+    bool hintShown() const { return hintShown_; }
+
   private:
     // Rolls still allowed in this turn: none once the card is full.
     int rollsLeft() const;
@@ -86,6 +90,7 @@ class Game {
     Scorecard card_;
     ShakeCue shake_;
     int rollsTaken_ = 0;  // in this turn, 0..3; 0 means the turn has not started
+    bool hintShown_ = false;
     std::optional<BeforeEntry> beforeLastEntry_;  // none once a roll, a reset or an undo followed
     bool undoUsed_ = false;
     bool recorded_ = false;  // this game's full card has gone to the record

@@ -416,6 +416,10 @@ seines Spielbretts.</translation>
         <source>&amp;Review game</source>
         <translation>Spiel&amp;analyse</translation>
     </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>&amp;Tipp</translation>
+    </message>
 </context>
 <context>
     <name>Painted</name>
@@ -830,6 +834,26 @@ seines Spielbretts.</translation>
     <message>
         <source>Total %1, place %2 of your games</source>
         <translation>Gesamt %1, Platz %2 Ihrer Spiele</translation>
+    </message>
+    <message>
+        <source>Best play from here: %1 expected</source>
+        <translation>Bestes Spiel von hier: %1 erwartet</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Würfeln</translation>
+    </message>
+    <message>
+        <source>Hold no die, roll all five</source>
+        <translation>Keinen Würfel halten, alle fünf würfeln</translation>
+    </message>
+    <message>
+        <source>Hold %1: dice %2</source>
+        <translation>%1 halten: Würfel %2</translation>
+    </message>
+    <message>
+        <source>Score %1 for %2</source>
+        <translation>%2 Punkte in %1 eintragen</translation>
     </message>
 </context>
 <context>

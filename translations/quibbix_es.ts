@@ -416,6 +416,10 @@ forma de su tablero.</translation>
         <source>&amp;Review game</source>
         <translation>&amp;Revisar la partida</translation>
     </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>&amp;Pista</translation>
+    </message>
 </context>
 <context>
     <name>Painted</name>
@@ -830,6 +834,26 @@ forma de su tablero.</translation>
     <message>
         <source>Total %1, place %2 of your games</source>
         <translation>Total %1, puesto %2 entre sus partidas</translation>
+    </message>
+    <message>
+        <source>Best play from here: %1 expected</source>
+        <translation>Mejor juego desde aquí: %1 esperados</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Tirar</translation>
+    </message>
+    <message>
+        <source>Hold no die, roll all five</source>
+        <translation>No guardar ningún dado, tirar los cinco</translation>
+    </message>
+    <message>
+        <source>Hold %1: dice %2</source>
+        <translation>Guardar %1: dados %2</translation>
+    </message>
+    <message>
+        <source>Score %1 for %2</source>
+        <translation>Anotar %2 en %1</translation>
     </message>
 </context>
 <context>

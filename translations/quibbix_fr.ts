@@ -416,6 +416,10 @@ forme de son plateau.</translation>
         <source>&amp;Review game</source>
         <translation>&amp;Revue de la partie</translation>
     </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>C&amp;onseil</translation>
+    </message>
 </context>
 <context>
     <name>Painted</name>
@@ -830,6 +834,26 @@ forme de son plateau.</translation>
     <message>
         <source>Total %1, place %2 of your games</source>
         <translation>Total %1, rang %2 parmi vos parties</translation>
+    </message>
+    <message>
+        <source>Best play from here: %1 expected</source>
+        <translation>Meilleur jeu d’ici&#xa0;: %1 attendus</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Lancer les dés</translation>
+    </message>
+    <message>
+        <source>Hold no die, roll all five</source>
+        <translation>Ne garder aucun dé, lancer les cinq</translation>
+    </message>
+    <message>
+        <source>Hold %1: dice %2</source>
+        <translation>Garder %1&#xa0;: dés %2</translation>
+    </message>
+    <message>
+        <source>Score %1 for %2</source>
+        <translation>Marquer %2 points en %1</translation>
     </message>
 </context>
 <context>

@@ -416,6 +416,10 @@ forma del suo tabellone.</translation>
         <source>&amp;Review game</source>
         <translation>&amp;Rivedi la partita</translation>
     </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>&amp;Suggerimento</translation>
+    </message>
 </context>
 <context>
     <name>Painted</name>
@@ -830,6 +834,26 @@ forma del suo tabellone.</translation>
     <message>
         <source>Total %1, place %2 of your games</source>
         <translation>Totale %1, posizione %2 tra le tue partite</translation>
+    </message>
+    <message>
+        <source>Best play from here: %1 expected</source>
+        <translation>Gioco migliore da qui: %1 attesi</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Lancia</translation>
+    </message>
+    <message>
+        <source>Hold no die, roll all five</source>
+        <translation>Non tenere nessun dado, lancia tutti e cinque</translation>
+    </message>
+    <message>
+        <source>Hold %1: dice %2</source>
+        <translation>Tieni %1: dadi %2</translation>
+    </message>
+    <message>
+        <source>Score %1 for %2</source>
+        <translation>Segna %2 in %1</translation>
     </message>
 </context>
 <context>

@@ -416,6 +416,10 @@ do seu tabuleiro.</translation>
         <source>&amp;Review game</source>
         <translation>Re&amp;visar o jogo</translation>
     </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>D&amp;ica</translation>
+    </message>
 </context>
 <context>
     <name>Painted</name>
@@ -830,6 +834,26 @@ do seu tabuleiro.</translation>
     <message>
         <source>Total %1, place %2 of your games</source>
         <translation>Total %1, posição %2 entre seus jogos</translation>
+    </message>
+    <message>
+        <source>Best play from here: %1 expected</source>
+        <translation>Melhor jogo daqui: %1 esperados</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Lançar</translation>
+    </message>
+    <message>
+        <source>Hold no die, roll all five</source>
+        <translation>Não guardar nenhum dado, lançar os cinco</translation>
+    </message>
+    <message>
+        <source>Hold %1: dice %2</source>
+        <translation>Guardar %1: dados %2</translation>
+    </message>
+    <message>
+        <source>Score %1 for %2</source>
+        <translation>Marcar %2 em %1</translation>
     </message>
 </context>
 <context>

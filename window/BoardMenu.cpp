@@ -20,6 +20,7 @@ struct EntryText {
 constexpr EntryText Entries[BoardMenu::EntryCount] = {
     {QT_TRANSLATE_NOOP("Menu", "&New game"), "newGameEntry", Qt::CTRL | Qt::Key_N},
     {QT_TRANSLATE_NOOP("Menu", "&Undo"), "undoEntry", Qt::CTRL | Qt::Key_Z},
+    {QT_TRANSLATE_NOOP("Menu", "H&int"), "hintEntry", QKeyCombination(Qt::Key_H)},
     {QT_TRANSLATE_NOOP("Menu", "&Best scores and statistics"), "recordsEntry",
      Qt::CTRL | Qt::Key_H},
     {QT_TRANSLATE_NOOP("Menu", "&Review game"), "reviewEntry", Qt::CTRL | Qt::Key_R},

@@ -19,7 +19,7 @@ class BoardMenu : public QObject {
     Q_OBJECT
   public:
     // In the order the menu shows them.
-    enum class Entry { NewGame, Undo, Records, Review, HowToPlay, About, Quit };
+    enum class Entry { NewGame, Undo, Hint, Records, Review, HowToPlay, About, Quit };
     static constexpr int EntryCount = 7;
 
     explicit BoardMenu(QWidget* board);

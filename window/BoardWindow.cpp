@@ -207,6 +207,7 @@ void BoardWindow::showRollPointer(RollPointer pointer) {
 
 void BoardWindow::showRollsLeft(int rollsLeft, bool cardFull) {
     news_.showRollsLeft(rollsLeft, cardFull);
+    dropStaleHint();
     rollButton_->describe(QString::fromStdString(spoken::roll(rollsLeft, cardFull)));
     rollButton_->setAccessibleTraits({.role = QAccessible::Button, .unavailable = rollsLeft == 0});
 }
@@ -218,6 +219,7 @@ void BoardWindow::showDie(int die, int pips, TwipsPoint position, bool held) {
     }
     dice_[die]->moveTo(position);
     news_.showDie(die, pips, position, held);
+    dropStaleHint();
     dice_[die]->describe(QString::fromStdString(spoken::die(die, pips, held)));
     dice_[die]->setAccessibleTraits(
         {.role = QAccessible::Button, .checkable = true, .checked = held});
@@ -228,6 +230,7 @@ void BoardWindow::showBox(Box box, std::optional<int64_t> points) {
         scoreFont_.give();
     }
     news_.showBox(box, points);
+    dropStaleHint();
     boxes_[box]->showPoints(points);
     describeBox(box);
 }
@@ -289,6 +292,7 @@ void BoardWindow::paintEvent(QPaintEvent*) {
     // copied, not blended, so the felt repainted under moving dice costs a plain copy.
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     skin_.board().paint(painter, {0, 0});
+    paintHint(painter);
     scoreFont_.boardPainted(this);
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "advisor/Hint.h"
 #include "game/BoardView.h"
 #include "game/Game.h"
 #include "platform/qt/WindowSystem.h"
@@ -20,6 +21,8 @@
 #include "window/WindowMove.h"
 
 namespace quibbix {
+
+class BestPlayTable;
 
 // The one window of the game: the painted board, cut to its outline, with the controls that show
 // the game. It keeps no rule of the game: it shows what the game tells it and turns clicks and
@@ -44,6 +47,8 @@ class BoardWindow : public QWidget, private BoardView {
     void offerRecords(std::function<void()> show);
     // Offers the review of the game in the menu, shown by `show`.
     void offerReview(std::function<void()> show);
+    // Offers best play's hint, by H and in the menu, from `table`, which must outlive the window.
+    void offerHints(BestPlayTable& table);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -65,6 +70,10 @@ class BoardWindow : public QWidget, private BoardView {
     void showHowToPlay();
     // Runs what the player asked for, then tells a screen reader, if one listens, what it changed.
     void runMove(spoken::Move move, const std::function<void()>& action);
+    // Best play's hint for the board as it stands, marked on it and told; gone at the next move.
+    void showHint();
+    void dropStaleHint();
+    void paintHint(QPainter& painter);
 
     void showDie(int die, int pips, TwipsPoint position, bool held) override;
     void showBox(Box box, std::optional<int64_t> points) override;
@@ -100,6 +109,10 @@ class BoardWindow : public QWidget, private BoardView {
 
     WindowSystem& windowSystem_;
     Game* game_ = nullptr;
+    BestPlayTable* hints_ = nullptr;
+    std::optional<advisor::Hint> hint_;
+    bool hintAsked_ = false;
+    spoken::Board hintBoard_;  // the board the hint was asked for
 };
 
 }  // namespace quibbix

@@ -22,6 +22,7 @@
 #include "ports/SeededRandom.h"
 #include "sound/FileCuePlayer.h"
 #include "window/Arguments.h"
+#include "window/BestPlayTable.h"
 #include "window/BoardWindow.h"
 #include "window/DiceSeed.h"
 #include "window/GameRecords.h"
@@ -111,6 +112,8 @@ int main(int argc, char* argv[]) {
         diceSeed.value_or(quibbix::seedAt(quibbix::secondsSinceMidnight())));
     const std::unique_ptr<quibbix::WindowSystem> windowSystem =
         quibbix::windowSystemOfThisSession();
+    // Found as the sounds are; read only when the player first asks for a hint.
+    quibbix::BestPlayTable bestPlay(quibbix::BestPlayTable::shippedPath(directory.path()));
     quibbix::BoardWindow window(std::move(decoded), *windowSystem);
     quibbix::MessageBoxQuestions questions(&window, *windowSystem);
     // The record of finished games: its file is opened when a game is finished or the record is
@@ -128,7 +131,7 @@ int main(int argc, char* argv[]) {
     game.observe(journal);
     std::once_flag tableRead;
     std::optional<quibbix::advisor::ValueTable> table;
-    const auto bestPlay = [&]() -> const quibbix::advisor::ValueTable& {
+    const auto reviewTable = [&]() -> const quibbix::advisor::ValueTable& {
         std::call_once(tableRead, [&] {
             table = quibbix::advisor::loadBestPlay(
                 quibbix::advisor::shippedTablePath(directory.path()));
@@ -139,7 +142,7 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<quibbix::ReviewWindow> review;
     window.offerReview([&] {
         if (!review) {
-            review = std::make_unique<quibbix::ReviewWindow>(bestPlay, &window);
+            review = std::make_unique<quibbix::ReviewWindow>(reviewTable, &window);
         }
         review->review(journal.entries());
         review->show();
@@ -150,6 +153,7 @@ int main(int argc, char* argv[]) {
     // The records window, from the menu and Ctrl+H, made when first asked for.
     QPointer<quibbix::RecordsWindow> recordsWindow;
     window.offerRecords([&] { quibbix::RecordsWindow::showOver(recordsWindow, records, &window); });
+    window.offerHints(bestPlay);
     window.show();
     return application.exec();
 }

@@ -15,6 +15,7 @@ Usage: atspi.py COMMAND [ARGS]
                   and value of the object when the change arrives
   dice            one line per die: "X Y FACE HELD", its top-left corner on the screen, its face
                   (1..6) and 1 when held, as its name and place tell them
+  news            the words of the game's latest news, as its notification names them
   dialog TITLE    one line per object of the game's other window titled TITLE (a question), as
                   tree prints them; waits up to 10 s for it
   window TITLE    one line per object of the game's other window titled TITLE (the records
@@ -174,6 +175,10 @@ def main(argv):
                 words = obj.name.split(", ")
                 x, y = obj.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
                 print(x, y, faces.index(words[1]) + 1, int(words[2] == "held"))
+    elif command == "news":
+        for obj in objects(window):
+            if obj.getRole() == pyatspi.ROLE_NOTIFICATION:
+                print(obj.name)
     elif command in ("dialog", "window"):
         other = other_window(argv[2])
         for obj in objects(other):

@@ -65,6 +65,15 @@ e2e_check "Neues Spiel asks for a new game in the same words" \
 e2e_answer "$question" Escape
 e2e_check "Escape answers Nein and the game goes on" e2e_app_running
 
+# --- best play's hint ---------------------------------------------------------------------------------------
+xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || xdotool windowfocus --sync "$E2E_WID"
+xdotool key --clearmodifiers h
+german_hint() {
+    game_a11y news | grep -q -E '^(Würfeln|.* halten: Würfel .*|Keinen Würfel halten, alle fünf würfeln|.* Punkte in .* eintragen)\. Bestes Spiel von hier: [0-9]+ erwartet\.$'
+}
+e2e_wait_for 5 german_hint
+e2e_check "H tells best play's hint in German ('$(game_a11y news)')" german_hint
+
 game_a11y press Beenden
 question=$(e2e_wait_dialog 'Quibbix!' 10) || e2e_die "Beenden asked nothing"
 asked=$(game_a11y dialog 'Quibbix!')
