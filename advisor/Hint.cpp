@@ -31,26 +31,6 @@ std::array<bool, DieCount> keepingHeldDice(const std::array<bool, DieCount>& adv
 
 }  // namespace
 
-TurnStart turnStartOf(const PerBox<std::optional<int64_t>>& boxes) {
-    TurnStart start;
-    int upper = 0;
-    for (Box box : AllBoxes) {
-        if (box == Box::FiveOfAKind || !boxes[box]) {
-            continue;
-        }
-        start.filled = static_cast<uint16_t>(start.filled | 1U << rowOf(box));
-        if (isUpper(box)) {
-            upper += static_cast<int>(*boxes[box]);
-        }
-    }
-    start.upper = std::min(upper, UpperBonusAt);
-    const std::optional<int64_t>& five = boxes[Box::FiveOfAKind];
-    start.five = !five        ? FiveOfAKindBox::Open
-                 : *five == 0 ? FiveOfAKindBox::Zero
-                              : FiveOfAKindBox::Awarded;
-    return start;
-}
-
 std::optional<Hint> hintAt(Advisor& advisor, const ValueTable& table, const Moment& moment) {
     const TurnStart start = turnStartOf(moment.boxes);
     if (start.cardFull()) {

@@ -19,9 +19,6 @@ struct Moment {
     int rollsLeft = 3;  // 3: the turn's first roll is still to come
 };
 
-// The turn start the card shows: box 12 holds more than zero only by an award.
-TurnStart turnStartOf(const PerBox<std::optional<int64_t>>& boxes);
-
 // What best play does next, and the expected final score it leads to.
 struct Hint {
     enum class Kind { Roll, Hold, Score };

@@ -20,7 +20,7 @@ class BoardMenu : public QObject {
   public:
     // In the order the menu shows them.
     enum class Entry { NewGame, Undo, Hint, Records, Review, HowToPlay, About, Quit };
-    static constexpr int EntryCount = 7;
+    static constexpr int EntryCount = 8;
 
     explicit BoardMenu(QWidget* board);
 

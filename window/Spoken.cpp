@@ -126,122 +126,121 @@ std::string place(int64_t total, int64_t place) {
     // Both at once: a place filled in first would stand for %1.
     return sentences({utf8(said(QT_TRANSLATE_NOOP("Spoken", "Total %1, place %2 of your games"))
                                .arg(points, QString::number(place)))});
+}
 
-    std::string bestPlayExpected(double expectedFinal) {
-        return utf8(said(QT_TRANSLATE_NOOP("Spoken", "Best play from here: %1 expected"))
-                        .arg(qRound64(expectedFinal)));
+std::string bestPlayExpected(double expectedFinal) {
+    return utf8(said(QT_TRANSLATE_NOOP("Spoken", "Best play from here: %1 expected"))
+                    .arg(qRound64(expectedFinal)));
+}
+
+std::string hintToRoll(double expectedFinal) {
+    return sentences(
+        {utf8(said(QT_TRANSLATE_NOOP("Spoken", "Roll"))), bestPlayExpected(expectedFinal)});
+}
+
+std::string hintToHold(const std::array<int, DieCount>& faces,
+                       const std::array<bool, DieCount>& held, double expectedFinal) {
+    QStringList kept;
+    QStringList keys;
+    for (int d = 0; d < DieCount; ++d) {
+        if (held[d]) {
+            kept.append(faceWord(faces[d]));
+            keys.append(QString::number(d + 1));
+        }
     }
+    const QString what =
+        kept.isEmpty() ? said(QT_TRANSLATE_NOOP("Spoken", "Hold no die, roll all five"))
+                       : said(QT_TRANSLATE_NOOP("Spoken", "Hold %1: dice %2"))
+                             .arg(kept.join(QStringLiteral(", ")), keys.join(QStringLiteral(", ")));
+    return sentences({utf8(what), bestPlayExpected(expectedFinal)});
+}
 
-    std::string hintToRoll(double expectedFinal) {
-        return sentences(
-            {utf8(said(QT_TRANSLATE_NOOP("Spoken", "Roll"))), bestPlayExpected(expectedFinal)});
+std::string hintToScore(Box box, int points, double expectedFinal) {
+    return sentences({utf8(said(QT_TRANSLATE_NOOP("Spoken", "Score %1 for %2"))
+                               .arg(nameOf(captionOf(box).name))
+                               .arg(points)),
+                      bestPlayExpected(expectedFinal)});
+}
+
+namespace {
+
+// The boxes open again, what follows on the card, and the turn back where it was.
+std::string undone(const Board& before, const Board& after) {
+    std::vector<std::string> parts;
+    for (Box b : AllBoxes) {
+        if (before.boxes[b] && !after.boxes[b]) {
+            parts.push_back(utf8(said(QT_TRANSLATE_NOOP("Spoken", "Undone: %1 open again"))
+                                     .arg(nameOf(captionOf(b).name))));
+        }
     }
+    if (parts.empty()) {
+        return sentences({utf8(said(QT_TRANSLATE_NOOP("Spoken", "Nothing to undo")))});
+    }
+    if (after.bonus != before.bonus) {
+        parts.push_back(bonus(after.bonus));
+    }
+    if (after.total != before.total) {
+        parts.push_back(total(after.total));
+    }
+    parts.push_back(utf8(capitalised(rollsLeftText(after.rollsLeft))));
+    return sentences(parts);
+}
 
-    std::string hintToHold(const std::array<int, DieCount>& faces,
-                           const std::array<bool, DieCount>& held, double expectedFinal) {
-        QStringList kept;
-        QStringList keys;
+}  // namespace
+
+std::string news(Move move, const Board& before, const Board& after) {
+    if (move == Move::Undo) {
+        return undone(before, after);
+    }
+    std::vector<std::string> parts;
+    const bool awarded = after.banner && !before.banner;
+    const bool rolled = move == Move::Roll && (after.rollsLeft != before.rollsLeft || awarded);
+    if (move == Move::Roll && !rolled) {
+        // Refused, which changes nothing: a sighted player sees the no-entry pointer over Roll.
+        return sentences({after.cardFull
+                              ? utf8(said(QT_TRANSLATE_NOOP("Spoken", "The card is full")))
+                              : utf8(said(QT_TRANSLATE_NOOP("Spoken", "No rolls left")))});
+    }
+    if (rolled) {
+        parts.push_back(spoken::rolled(after.faces));
+    }
+    if (move == Move::Hold) {
         for (int d = 0; d < DieCount; ++d) {
-            if (held[d]) {
-                kept.append(faceWord(faces[d]));
-                keys.append(QString::number(d + 1));
+            if (after.held[d] != before.held[d]) {
+                parts.push_back(die(d, after.faces[d], after.held[d]));
             }
         }
-        const QString what =
-            kept.isEmpty()
-                ? said(QT_TRANSLATE_NOOP("Spoken", "Hold no die, roll all five"))
-                : said(QT_TRANSLATE_NOOP("Spoken", "Hold %1: dice %2"))
-                      .arg(kept.join(QStringLiteral(", ")), keys.join(QStringLiteral(", ")));
-        return sentences({utf8(what), bestPlayExpected(expectedFinal)});
     }
-
-    std::string hintToScore(Box box, int points, double expectedFinal) {
-        return sentences({utf8(said(QT_TRANSLATE_NOOP("Spoken", "Score %1 for %2"))
-                                   .arg(nameOf(captionOf(box).name))
-                                   .arg(points)),
-                          bestPlayExpected(expectedFinal)});
+    if (awarded) {
+        parts.push_back(banner());
     }
-
-    namespace {
-
-    // The boxes open again, what follows on the card, and the turn back where it was.
-    std::string undone(const Board& before, const Board& after) {
-        std::vector<std::string> parts;
-        for (Box b : AllBoxes) {
-            if (before.boxes[b] && !after.boxes[b]) {
-                parts.push_back(utf8(said(QT_TRANSLATE_NOOP("Spoken", "Undone: %1 open again"))
-                                         .arg(nameOf(captionOf(b).name))));
-            }
+    const bool cardChanged =
+        after.boxes != before.boxes || after.bonus != before.bonus || after.total != before.total;
+    if (move == Move::Reset) {
+        if (cardChanged || after.faces != before.faces || after.held != before.held ||
+            after.rollsLeft != before.rollsLeft) {
+            parts.push_back(utf8(said(QT_TRANSLATE_NOOP("Spoken", "New game, the card is clear"))));
         }
-        if (parts.empty()) {
-            return sentences({utf8(said(QT_TRANSLATE_NOOP("Spoken", "Nothing to undo")))});
+        return sentences(parts);
+    }
+    for (Box b : AllBoxes) {
+        const std::optional<int64_t> shown = after.boxes[b];
+        if (shown != before.boxes[b] && shown) {
+            parts.push_back(box(b, shown));
         }
-        if (after.bonus != before.bonus) {
-            parts.push_back(bonus(after.bonus));
-        }
-        if (after.total != before.total) {
-            parts.push_back(total(after.total));
-        }
+    }
+    if (after.bonus != before.bonus && after.bonus) {
+        parts.push_back(bonus(after.bonus));
+    }
+    if (after.total != before.total && after.total) {
+        parts.push_back(total(after.total));
+    }
+    if (after.cardFull && !before.cardFull) {
+        parts.push_back(utf8(said(QT_TRANSLATE_NOOP("Spoken", "The card is full"))));
+    } else if (rolled && after.rollsLeft < before.rollsLeft) {
         parts.push_back(utf8(capitalised(rollsLeftText(after.rollsLeft))));
-        return sentences(parts);
     }
-
-    }  // namespace
-
-    std::string news(Move move, const Board& before, const Board& after) {
-        if (move == Move::Undo) {
-            return undone(before, after);
-        }
-        std::vector<std::string> parts;
-        const bool awarded = after.banner && !before.banner;
-        const bool rolled = move == Move::Roll && (after.rollsLeft != before.rollsLeft || awarded);
-        if (move == Move::Roll && !rolled) {
-            // Refused, which changes nothing: a sighted player sees the no-entry pointer over Roll.
-            return sentences({after.cardFull
-                                  ? utf8(said(QT_TRANSLATE_NOOP("Spoken", "The card is full")))
-                                  : utf8(said(QT_TRANSLATE_NOOP("Spoken", "No rolls left")))});
-        }
-        if (rolled) {
-            parts.push_back(spoken::rolled(after.faces));
-        }
-        if (move == Move::Hold) {
-            for (int d = 0; d < DieCount; ++d) {
-                if (after.held[d] != before.held[d]) {
-                    parts.push_back(die(d, after.faces[d], after.held[d]));
-                }
-            }
-        }
-        if (awarded) {
-            parts.push_back(banner());
-        }
-        const bool cardChanged = after.boxes != before.boxes || after.bonus != before.bonus ||
-                                 after.total != before.total;
-        if (move == Move::Reset) {
-            if (cardChanged || after.faces != before.faces || after.held != before.held ||
-                after.rollsLeft != before.rollsLeft) {
-                parts.push_back(
-                    utf8(said(QT_TRANSLATE_NOOP("Spoken", "New game, the card is clear"))));
-            }
-            return sentences(parts);
-        }
-        for (Box b : AllBoxes) {
-            const std::optional<int64_t> shown = after.boxes[b];
-            if (shown != before.boxes[b] && shown) {
-                parts.push_back(box(b, shown));
-            }
-        }
-        if (after.bonus != before.bonus && after.bonus) {
-            parts.push_back(bonus(after.bonus));
-        }
-        if (after.total != before.total && after.total) {
-            parts.push_back(total(after.total));
-        }
-        if (after.cardFull && !before.cardFull) {
-            parts.push_back(utf8(said(QT_TRANSLATE_NOOP("Spoken", "The card is full"))));
-        } else if (rolled && after.rollsLeft < before.rollsLeft) {
-            parts.push_back(utf8(capitalised(rollsLeftText(after.rollsLeft))));
-        }
-        return sentences(parts);
-    }
+    return sentences(parts);
+}
 
 }  // namespace quibbix::spoken
