@@ -140,6 +140,7 @@ void Game::recordIfFull() {
     }
     finished.fiveOfAKindAwards = card_.fiveOfAKindAwards();
     finished.undoUsed = undoUsed_;
+    finished.hintShown = hintShown_;
     services_.records.recordFinished(finished);
     // A game over is over: its last entry is no longer taken back.
     beforeLastEntry_.reset();

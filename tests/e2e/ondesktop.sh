@@ -259,6 +259,9 @@ e2e_check "the Ctrl+Q question opens over the board too ($QUESTION_AT)" question
 remote key Return
 e2e_wait_exit 5 || e2e_die "Yes to Quit did not end the game"
 e2e_check "Yes (Return) ends the game with 0 (got $E2E_APP_RC)" test "$E2E_APP_RC" -eq 0
+# The compositor may still show the last picture of the ended game for a moment; the next game is
+# looked for only once the screen shows no board, so that the old one is never taken for it.
+until_true 10 board_gone ended || e2e_die "$COMPOSITOR still shows the board of the ended game"
 
 # --- the close label ---------------------------------------------------------------------------------
 QT_QPA_PLATFORM=wayland e2e_launch "$BIN"
