@@ -8,6 +8,7 @@
 #include <string>
 
 #include "advisor/Advice.h"
+#include "advisor/Hint.h"
 #include "advisor/Threads.h"
 #include "game/Game.h"
 
@@ -43,26 +44,7 @@ struct BoardReader : BoardView {
                             [](const auto& points) { return !points.has_value(); });
     }
 
-    TurnStart turnStart() const {
-        TurnStart start;
-        int upper = 0;
-        for (Box box : AllBoxes) {
-            if (box == Box::FiveOfAKind || !boxes[box]) {
-                continue;
-            }
-            start.filled = static_cast<uint16_t>(start.filled | 1U << rowOf(box));
-            if (isUpper(box)) {
-                upper += static_cast<int>(*boxes[box]);
-            }
-        }
-        start.upper = std::min(upper, UpperBonusAt);
-        // Box 12 holds more than zero only by an award.
-        const std::optional<int64_t>& five = boxes[Box::FiveOfAKind];
-        start.five = !five        ? FiveOfAKindBox::Open
-                     : *five == 0 ? FiveOfAKindBox::Zero
-                                  : FiveOfAKindBox::Awarded;
-        return start;
-    }
+    TurnStart turnStart() const { return turnStartOf(boxes); }
 };
 
 // Dice for one game, drawn from the run's seed and the game's number.
@@ -87,15 +69,24 @@ struct Silence : CuePlayer {
     void play(Cue) override {}
 };
 
+// Games played for the figures are no player's: none goes to the record.
+struct NotRecorded : GameRecorder {
+    void recordFinished(const FinishedGame&) override {}
+};
+
 // The real board's table, where the dice fall.
 constexpr TableSize BoardTable{{11835, 8970}, {1050, 1005}, {2985, 85}};
 
-GameResult playOne(Advisor& advisor, uint64_t seed, int number) {
+GameResult playOne(Advisor& advisor, uint64_t seed, int number, TurnObserver* watcher = nullptr) {
     BoardReader board;
     GameDice dice(seed, number);
     ZeroConfirmed questions;
     Silence sounds;
-    Game game(board, BoardTable, Services{dice, questions, sounds});
+    NotRecorded records;
+    Game game(board, BoardTable, Services{dice, questions, sounds, records});
+    if (watcher != nullptr) {
+        game.observe(*watcher);
+    }
     game.start();
     GameResult result;
     while (!board.cardFull()) {
@@ -141,6 +132,11 @@ std::vector<GameResult> playBest(const ValueTable& table, int games, uint64_t se
         }
     });
     return results;
+}
+
+GameResult playBestGame(const ValueTable& table, uint64_t seed, int number, TurnObserver& watcher) {
+    Advisor advisor(table);
+    return playOne(advisor, seed, number, &watcher);
 }
 
 PlaySummary summarise(const std::vector<GameResult>& results) {

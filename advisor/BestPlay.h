@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "advisor/ValueTable.h"
+#include "game/TurnObserver.h"
 
 namespace quibbix::advisor {
 
@@ -18,6 +19,9 @@ struct GameResult {
 // from `seed`: game i rolls the same dice whatever the number of threads (0: one per core).
 std::vector<GameResult> playBest(const ValueTable& table, int games, uint64_t seed,
                                  int threads = 0);
+
+// Game `number` of those, its moves told to `watcher`.
+GameResult playBestGame(const ValueTable& table, uint64_t seed, int number, TurnObserver& watcher);
 
 // What a number of games came to.
 struct PlaySummary {

@@ -189,6 +189,16 @@ ValueTable loadBestPlay(const std::string& shipped) {
     return cached.empty() ? ValueTable::solve() : readOrSolve(cached);
 }
 
+std::string shippedTablePath(const std::string& programDirectory) {
+    const std::filesystem::path directory(programDirectory);
+    const std::filesystem::path beside = directory / "best-play.table";
+    const std::filesystem::path installed = directory / "../share/quibbix/best-play.table";
+    std::error_code ignored;
+    return !std::filesystem::exists(beside, ignored) && std::filesystem::exists(installed, ignored)
+               ? installed.lexically_normal().string()
+               : beside.string();
+}
+
 std::string cachedTablePath() {
     const char* cache = std::getenv("XDG_CACHE_HOME");
     if (cache != nullptr && cache[0] == '/') {

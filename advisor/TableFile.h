@@ -27,6 +27,11 @@ ValueTable readOrSolve(const std::string& path);
 // the user's cache, solved and written there first if need be.
 ValueTable loadBestPlay(const std::string& shipped);
 
+// Where the game's own table is, found as its sounds are: beside the program first (a build tree),
+// then ../share/quibbix/ from the program's directory (an installed program, under any prefix). The
+// path beside the program when neither holds it.
+std::string shippedTablePath(const std::string& programDirectory);
+
 // Where a table solved on this machine is kept: $XDG_CACHE_HOME/quibbix/best-play.table, or
 // ~/.cache/quibbix/best-play.table; empty when neither is known.
 std::string cachedTablePath();

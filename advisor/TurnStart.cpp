@@ -69,4 +69,24 @@ uint64_t reachableUpperSums(unsigned upperFilled) {
     return ReachableUpperSums[upperFilled & 63U];
 }
 
+TurnStart turnStartOf(const PerBox<std::optional<int64_t>>& boxes) {
+    TurnStart start;
+    int upper = 0;
+    for (Box box : AllBoxes) {
+        if (box == Box::FiveOfAKind || !boxes[box]) {
+            continue;
+        }
+        start.filled = static_cast<uint16_t>(start.filled | 1U << rowOf(box));
+        if (isUpper(box)) {
+            upper += static_cast<int>(*boxes[box]);
+        }
+    }
+    start.upper = std::min(upper, UpperBonusAt);
+    const std::optional<int64_t>& five = boxes[Box::FiveOfAKind];
+    start.five = !five        ? FiveOfAKindBox::Open
+                 : *five == 0 ? FiveOfAKindBox::Zero
+                              : FiveOfAKindBox::Awarded;
+    return start;
+}
+
 }  // namespace quibbix::advisor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "game/Box.h"
 
@@ -51,6 +52,9 @@ struct TurnStart {
 
     friend bool operator==(const TurnStart&, const TurnStart&) = default;
 };
+
+// The turn a card with these boxes starts: box 12 holds more than zero only by an award.
+TurnStart turnStartOf(const PerBox<std::optional<int64_t>>& boxes);
 
 // Every TurnStart numbered once, reachable or not.
 inline constexpr int TurnStartCount = (1 << 12) * 3 * (UpperBonusAt + 1);

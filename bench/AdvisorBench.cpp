@@ -1,8 +1,11 @@
-// The advisor's solution of the whole game, and one turn of it.
+// The advisor's solution of the whole game, one turn of it, and the review of a whole game.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "advisor/BestPlay.h"
+#include "advisor/Review.h"
+#include "advisor/TableFile.h"
 #include "advisor/Turn.h"
 #include "advisor/ValueTable.h"
 
@@ -36,6 +39,26 @@ void fourTurns(benchmark::State& state) {
     }
 }
 BENCHMARK(fourTurns)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The review of a whole game, after the table has been read: what the review window waits for.
+void reviewOfAGame(benchmark::State& state) {
+    static const ValueTable table = ValueTable::solve();
+    GameJournal journal;
+    playBestGame(table, 1, 0, journal);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(reviewGame(table, journal.entries()).totalCost);
+    }
+}
+BENCHMARK(reviewOfAGame)->Unit(benchmark::kMillisecond);
+
+// Reading and checking the shipped table, the first review's share (QUIBBIX_BEST_PLAY_TABLE).
+void readShippedTable(benchmark::State& state) {
+    for (auto _ : state) {
+        std::string problem;
+        benchmark::DoNotOptimize(readTable(QUIBBIX_BEST_PLAY_TABLE, problem));
+    }
+}
+BENCHMARK(readShippedTable)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,10 @@
 #include "game/Game.h"
 
+#include <utility>
+
 #include "game/Scoring.h"
 #include "game/Translatable.h"
+#include "records/FinishedGame.h"
 
 namespace quibbix {
 namespace {
@@ -24,6 +27,10 @@ void Game::start() {
 void Game::start(const GameSetup& setup) {
     shake_.arm();  // the first move over Roll shakes the dice
     rollsTaken_ = setup.rollsTaken;
+    recorded_ = false;
+    hintShown_ = false;
+    beforeLastEntry_.reset();
+    undoUsed_ = false;
     card_ = Scorecard(setup.boxes, setup.bonus, setup.fiveOfAKindScored);
     table_.lay(setup.faces, setup.spots);
     if (rollsTaken_ == 0) {
@@ -32,6 +39,9 @@ void Game::start(const GameSetup& setup) {
     view_.showBanner(false);
     showDice();
     showCard();
+    if (observer_ != nullptr) {
+        observer_->newGame();
+    }
 }
 
 void Game::roll() {
@@ -44,15 +54,27 @@ void Game::roll() {
 
 void Game::rollDice() {
     services_.sounds.play(Cue::Roll);
+    beforeLastEntry_.reset();
+    std::array<bool, DieCount> held{};
+    for (int die = 0; die < DieCount; ++die) {
+        held[static_cast<size_t>(die)] = table_.die(die).isHeld();
+    }
     ++rollsTaken_;
     table_.roll(tableSize_);
     showDice();
+    if (observer_ != nullptr) {
+        observer_->rolled(held, table_.faces(), rollsLeft(), card_);
+    }
     if (table_.allSameFace()) {
         cheerFiveOfAKind();
         // Entered only now, after the cheer: the board showed the banner and the dice back home
         // first.
         card_.takeFiveOfAKindAward();
         showCard();
+        if (observer_ != nullptr) {
+            observer_->fiveOfAKindAwarded();
+        }
+        recordIfFull();
     }
 }
 
@@ -94,9 +116,50 @@ void Game::scoreBox(Box box) {
     if (points == 0 && !playerEntersZero(box)) {
         return;
     }
+    BeforeEntry before{card_, table_.dice(), rollsTaken_};
     card_.enter(box, points);
     endTurn();
     showCard();
+    beforeLastEntry_ = std::move(before);
+    if (observer_ != nullptr) {
+        observer_->scored(box, points);
+    }
+    recordIfFull();
+}
+
+void Game::recordIfFull() {
+    if (!cardFull() || recorded_) {
+        return;
+    }
+    recorded_ = true;
+    FinishedGame finished;
+    finished.total = card_.total().value_or(0);
+    finished.bonus = card_.bonus().has_value();
+    for (Box box : AllBoxes) {
+        finished.boxes[box] = card_.points(box).value_or(0);
+    }
+    finished.fiveOfAKindAwards = card_.fiveOfAKindAwards();
+    finished.undoUsed = undoUsed_;
+    finished.hintShown = hintShown_;
+    services_.records.recordFinished(finished);
+    // A game over is over: its last entry is no longer taken back.
+    beforeLastEntry_.reset();
+}
+
+void Game::undo() {
+    if (!beforeLastEntry_) {
+        return;
+    }
+    card_ = beforeLastEntry_->card;
+    table_.restore(beforeLastEntry_->dice);
+    rollsTaken_ = beforeLastEntry_->rollsTaken;
+    beforeLastEntry_.reset();
+    undoUsed_ = true;
+    showCard();
+    showDice();
+    if (observer_ != nullptr) {
+        observer_->entryTakenBack();
+    }
 }
 
 bool Game::playerEntersZero(Box box) {
@@ -122,10 +185,17 @@ void Game::reset() {
         return;
     }
     view_.showBanner(false);
+    hintShown_ = false;
+    beforeLastEntry_.reset();
+    undoUsed_ = false;
     card_.clear();
+    recorded_ = false;
     showCard();
     endTurn();
     services_.sounds.play(Cue::Reset);
+    if (observer_ != nullptr) {
+        observer_->newGame();
+    }
 }
 
 bool Game::confirmQuit() {

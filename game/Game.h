@@ -6,6 +6,7 @@
 #include "game/BoardView.h"
 #include "game/Scorecard.h"
 #include "game/ShakeCue.h"
+#include "game/TurnObserver.h"
 #include "ports/Services.h"
 #include "table/DiceTable.h"
 
@@ -39,10 +40,23 @@ class Game {
     void toggleDie(int die);
     // A click on a score box: enters the dice's points there, asking first before a zero.
     void scoreBox(Box box);
+    // Takes back the last score entry while no roll has followed it: the box is open again and
+    // the dice, holds and rolls left are as before it. An award is never taken back.
+    void undo();
+    // Whether undo() would take an entry back now.
+    bool canUndo() const { return beforeLastEntry_.has_value(); }
+    // Whether undo() took anything back in this game.
+    bool undoUsed() const { return undoUsed_; }
     // A click on Reset: clears the card for a new game, if the player confirms.
     void reset();
     // A click on Quit: whether the player confirms.
     bool confirmQuit();
+    // Tells `observer` every move from now on; it must outlive the game.
+    void observe(TurnObserver& observer) { observer_ = &observer; }
+
+    // The player was shown best play's hint in this game; its record says so. A new game clears it.
+    void noteHintShown() { hintShown_ = true; }
+    bool hintShown() const { return hintShown_; }
 
   private:
     // Rolls still allowed in this turn: none once the card is full.
@@ -55,10 +69,19 @@ class Game {
     // A zero stands in the box while the player is asked whether to enter it.
     bool playerEntersZero(Box box);
     void endTurn();
+    // Hands the game to the record once, when its card has just been filled.
+    void recordIfFull();
     void showDice();
     void showCard();
     void showPointsOnOffer();
     void showRollsLeft();
+
+    // The game as it stood before the last score entry.
+    struct BeforeEntry {
+        Scorecard card;
+        std::array<Die, DieCount> dice;
+        int rollsTaken = 0;
+    };
 
     BoardView& view_;
     const TableSize tableSize_;
@@ -67,6 +90,11 @@ class Game {
     Scorecard card_;
     ShakeCue shake_;
     int rollsTaken_ = 0;  // in this turn, 0..3; 0 means the turn has not started
+    bool hintShown_ = false;
+    std::optional<BeforeEntry> beforeLastEntry_;  // none once a roll, a reset or an undo followed
+    bool undoUsed_ = false;
+    bool recorded_ = false;  // this game's full card has gone to the record
+    TurnObserver* observer_ = nullptr;
 };
 
 }  // namespace quibbix

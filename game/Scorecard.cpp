@@ -56,6 +56,15 @@ void Scorecard::takeFiveOfAKindAward() {
     updateTotal();
 }
 
+int64_t Scorecard::fiveOfAKindAwards() const {
+    // The box holds 0 or nothing before the first award, then the awards on top of that; no click
+    // enters anything but 0 there, since five equal dice score themselves as they land.
+    if (!fiveOfAKindScored_) {
+        return 0;
+    }
+    return 1 + (boxes_[Box::FiveOfAKind].value_or(0) - FirstAward) / LaterAward;
+}
+
 void Scorecard::clear() {
     boxes_ = {};
     bonus_ = false;

@@ -30,6 +30,8 @@ class Scorecard {
     std::optional<int64_t> bonus() const;
     // None until the first entry or award of a game.
     std::optional<int64_t> total() const { return total_; }
+    // How many five-of-a-kind awards the card holds.
+    int64_t fiveOfAKindAwards() const;
 
     // Enters a score in an open box, and brings the bonus (once the upper boxes sum to 63 or more)
     // and the total up to date.

@@ -49,11 +49,23 @@ class CuePlayer {
     virtual void play(Cue cue) = 0;
 };
 
+struct FinishedGame;
+
+// Keeps the player's finished games. Told once per game, the moment its card is full; returns at
+// once (the program writes after the frame that shows the full card) and never fails visibly: a
+// game that cannot be kept is the record's concern, not the game's.
+class GameRecorder {
+  public:
+    virtual ~GameRecorder() = default;
+    virtual void recordFinished(const FinishedGame& game) = 0;
+};
+
 // What the game reaches the world through.
 struct Services {
     RandomSource& random;
     QuestionBox& questions;
     CuePlayer& sounds;
+    GameRecorder& records;
 };
 
 }  // namespace quibbix

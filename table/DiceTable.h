@@ -43,6 +43,7 @@ class DiceTable {
     explicit DiceTable(RandomSource& random) : random_(random) {}
 
     const Die& die(int index) const { return dice_.at(static_cast<size_t>(index)); }
+    const std::array<Die, DieCount>& dice() const { return dice_; }
     // The pips each die shows.
     std::array<int, DieCount> faces() const;
     bool allSameFace() const;
@@ -56,6 +57,8 @@ class DiceTable {
 
     // Lays the dice as a roll might have left them, for a game set up part-way through.
     void lay(const std::array<int, DieCount>& pips, const std::array<TwipsPoint, DieCount>& spots);
+    // Puts every die back as dice() once gave it: face, place, holder slot and last rolled spot.
+    void restore(const std::array<Die, DieCount>& dice) { dice_ = dice; }
 
   private:
     void place(int index, TwipsPoint target, const TableSize& table);

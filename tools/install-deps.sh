@@ -18,7 +18,7 @@ build_and_play=(
 # accessibility bus, its Python client and a screen reader with a voice (without one, Orca's
 # speech-dispatcher has only its stand-in module, which plays a 29-second recorded notice and makes
 # Orca wait for the end of it when it cuts speech short), the second compiler and its
-# formatter, shellcheck for the scripts, gdb (a test whose window never shows prints the program's threads), and the tools
+# formatter, shellcheck for the scripts, sqlite3 to read the player's record back, gdb (a test whose window never shows prints the program's threads), and the tools
 # that build and check the package (gzip, part of every Debian system, compresses its manual page
 # and changelog).
 test_only=(
@@ -31,7 +31,7 @@ test_only=(
     clang clang-format gdb shellcheck
     python3-pyatspi at-spi2-core dbus orca speech-dispatcher-espeak-ng
     dpkg-dev file lintian desktop-file-utils appstream man-db
-    locales
+    locales sqlite3
 )
 
 # The benchmarks (they run under the end-to-end tests' servers): Google Benchmark, the sound

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>About</name>
+    <message>
+        <source>No folder for records was found: set HOME.</source>
+        <translation>No se encontró ninguna carpeta para los resultados: defina HOME.</translation>
+    </message>
+    <message>
+        <source>Your finished games are kept in %1</source>
+        <translation>Sus partidas terminadas se guardan en %1</translation>
+    </message>
+    <message>
+        <source>A dice game for one player.</source>
+        <translation>Un juego de dados para un jugador.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence; its font, Lato, under the SIL Open Font License 1.1.</source>
+        <translation>Software libre con licencia MIT; su tipo de letra, Lato, con la SIL Open Font License 1.1.</translation>
+    </message>
+    <message>
+        <source>About Quibbix</source>
+        <translation>Acerca de Quibbix</translation>
+    </message>
+</context>
+<context>
     <name>Arguments</name>
     <message>
         <source>A dice game: five dice, up to three rolls a turn and thirteen score boxes,
@@ -173,6 +196,232 @@ forma de su tablero.</translation>
     </message>
 </context>
 <context>
+    <name>HowToPlay</name>
+    <message>
+        <source>The sum of the ones</source>
+        <translation>La suma de los unos</translation>
+    </message>
+    <message>
+        <source>The sum of the twos</source>
+        <translation>La suma de los doses</translation>
+    </message>
+    <message>
+        <source>The sum of the threes</source>
+        <translation>La suma de los treses</translation>
+    </message>
+    <message>
+        <source>The sum of the fours</source>
+        <translation>La suma de los cuatros</translation>
+    </message>
+    <message>
+        <source>The sum of the fives</source>
+        <translation>La suma de los cincos</translation>
+    </message>
+    <message>
+        <source>The sum of the sixes</source>
+        <translation>La suma de los seises</translation>
+    </message>
+    <message>
+        <source>Three dice alike: the sum of all five</source>
+        <translation>Tres dados iguales: la suma de los cinco</translation>
+    </message>
+    <message>
+        <source>Four dice alike: the sum of all five</source>
+        <translation>Cuatro dados iguales: la suma de los cinco</translation>
+    </message>
+    <message>
+        <source>Three dice alike and the other two alike: 25</source>
+        <translation>Tres dados iguales y los otros dos iguales: 25</translation>
+    </message>
+    <message>
+        <source>Four faces in a row: 30</source>
+        <translation>Cuatro caras seguidas: 30</translation>
+    </message>
+    <message>
+        <source>Five faces in a row: 40</source>
+        <translation>Cinco caras seguidas: 40</translation>
+    </message>
+    <message>
+        <source>The sum of all five dice</source>
+        <translation>La suma de los cinco dados</translation>
+    </message>
+    <message>
+        <source>Five dice alike score themselves: 50 the first time, 100 every later time</source>
+        <translation>Cinco dados iguales se anotan solos: 50 la primera vez, 100 cada vez siguiente</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Casilla</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Puntúa</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Ejemplo</translation>
+    </message>
+    <message>
+        <source>%1 scores %2</source>
+        <translation>%1 puntúa %2</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Tirar</translation>
+    </message>
+    <message>
+        <source>1 to 5</source>
+        <translation>1 a 5</translation>
+    </message>
+    <message>
+        <source>Hold a die, or put it back on the table</source>
+        <translation>Guardar un dado, o devolverlo a la mesa</translation>
+    </message>
+    <message>
+        <source>Tab, arrow keys</source>
+        <translation>Tab, flechas</translation>
+    </message>
+    <message>
+        <source>Move the focus</source>
+        <translation>Mover el foco</translation>
+    </message>
+    <message>
+        <source>Enter, Space</source>
+        <translation>Intro, Espacio</translation>
+    </message>
+    <message>
+        <source>The focused control, as a click on it</source>
+        <translation>El control con el foco, como un clic en él</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Undo the last score while no roll has followed it</source>
+        <translation>Deshacer la última anotación mientras no haya seguido ninguna tirada</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Cómo jugar</translation>
+    </message>
+    <message>
+        <source>Menu key, Shift+F10</source>
+        <translation>Tecla Menú, Mayús+F10</translation>
+    </message>
+    <message>
+        <source>The menu</source>
+        <translation>El menú</translation>
+    </message>
+    <message>
+        <source>Y, N, Enter, Escape</source>
+        <translation>S, N, Intro, Esc</translation>
+    </message>
+    <message>
+        <source>Answer a question</source>
+        <translation>Responder a una pregunta</translation>
+    </message>
+    <message>
+        <source>Rolling and holding</source>
+        <translation>Tirar y guardar</translation>
+    </message>
+    <message>
+        <source>Each turn you may roll the dice up to three times. Roll rolls every die that is not held. Click a die to hold it in the row at the bottom: it stays out of the next roll. Click it again to put it back on the table.</source>
+        <translation>En cada turno puede tirar los dados hasta tres veces. Tirar lanza cada dado que no esté guardado. Haga clic en un dado para guardarlo en la fila de abajo: queda fuera de la siguiente tirada. Otro clic lo devuelve a la mesa.</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Anotar</translation>
+    </message>
+    <message>
+        <source>Click an open box to enter the dice&apos;s points there; that ends the turn. Each box takes one score in a game. A box that would score nothing asks first.</source>
+        <translation>Haga clic en una casilla sin anotar para anotar allí los puntos de los dados; eso termina el turno. Cada casilla recibe una anotación por partida. Una casilla que no puntuaría nada pregunta antes.</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonificación</translation>
+    </message>
+    <message>
+        <source>When the boxes Ones to Sixes add up to more than 62, they earn a bonus of %1.</source>
+        <translation>Cuando las casillas de Unos a Seises suman más de 62, ganan una bonificación de %1.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Ratón</translation>
+    </message>
+    <message>
+        <source>Click Roll, a die or a box to play. Drag the felt to move the window. Right-click the felt for the menu.</source>
+        <translation>Haga clic en Tirar, en un dado o en una casilla para jugar. Arrastre el tapete para mover la ventana. Un clic derecho en el tapete abre el menú.</translation>
+    </message>
+    <message>
+        <source>How to play Quibbix</source>
+        <translation>Cómo jugar a Quibbix</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New game</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Best scores and statistics</source>
+        <translation>&amp;Mejores puntuaciones y estadísticas</translation>
+    </message>
+    <message>
+        <source>&amp;How to play</source>
+        <translation>&amp;Cómo jugar</translation>
+    </message>
+    <message>
+        <source>&amp;About Quibbix</source>
+        <translation>&amp;Acerca de Quibbix</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Review game</source>
+        <translation>&amp;Revisar la partida</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>&amp;Pista</translation>
+    </message>
+</context>
+<context>
     <name>Painted</name>
     <message>
         <source>ROLL</source>
@@ -246,6 +495,234 @@ forma de su tablero.</translation>
     <message>
         <source>Are you sure you want to quit?</source>
         <translation>¿Seguro que quiere salir?</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>No game finished yet.</source>
+        <translation>Aún no ha terminado ninguna partida.</translation>
+    </message>
+    <message>
+        <source>Totals of %1 games in order of play: %2 at first, %3 lately; the lowest %4, the highest %5.</source>
+        <translation>Totales de %1 partidas en orden de juego: %2 al principio, %3 últimamente; el más bajo %4, el más alto %5.</translation>
+    </message>
+    <message>
+        <source>Totals over time</source>
+        <translation>Totales a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <source>the file was not a record of this game</source>
+        <translation>el archivo no era un registro de este juego</translation>
+    </message>
+    <message>
+        <source>the file was damaged</source>
+        <translation>el archivo estaba dañado</translation>
+    </message>
+    <message>
+        <source>the file belonged to another program</source>
+        <translation>el archivo pertenecía a otro programa</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>no se pudo leer el archivo</translation>
+    </message>
+    <message>
+        <source>a folder stood in the file&apos;s place</source>
+        <translation>había una carpeta en el lugar del archivo</translation>
+    </message>
+    <message>
+        <source>the file was written by a newer version of the game</source>
+        <translation>el archivo lo escribió una versión más reciente del juego</translation>
+    </message>
+    <message>
+        <source>the disk or the folder takes no writes</source>
+        <translation>el disco o la carpeta no admite escritura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>a bad file could not be moved aside</source>
+        <translation>no se pudo apartar un archivo dañado</translation>
+    </message>
+    <message>
+        <source>the folder for the record could not be made</source>
+        <translation>no se pudo crear la carpeta del registro</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>el sistema lo rechazó</translation>
+    </message>
+    <message>
+        <source>Best scores and statistics</source>
+        <translation>Mejores puntuaciones y estadísticas</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet. A game is kept here once its card is full.</source>
+        <translation>Aún no ha terminado ninguna partida. Una partida se guarda aquí en cuanto su hoja está llena.</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Mejores puntuaciones</translation>
+    </message>
+    <message>
+        <source>The ten highest totals, highest first, with the latest game marked</source>
+        <translation>Los diez totales más altos, el más alto primero, con la última partida marcada</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminada</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Partidas terminadas</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>With the bonus</source>
+        <translation>Con bonificación</translation>
+    </message>
+    <message>
+        <source>With a five of a kind</source>
+        <translation>Con cinco iguales</translation>
+    </message>
+    <message>
+        <source>latest game</source>
+        <translation>última partida</translation>
+    </message>
+    <message>
+        <source>undo used</source>
+        <translation>se deshizo una jugada</translation>
+    </message>
+    <message>
+        <source>hint shown</source>
+        <translation>se mostró una pista</translation>
+    </message>
+    <message>
+        <source>%1 games (%2%)</source>
+        <translation>%1 partidas (%2&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>The record could not be used as it was (%1); it is kept as %2 and a new record has begun.</source>
+        <translation>El registro no se podía usar tal como estaba (%1); se guarda como %2 y ha empezado un registro nuevo.</translation>
+    </message>
+    <message>
+        <source>The last game could not be saved: %1.</source>
+        <translation>La última partida no se pudo guardar: %1.</translation>
+    </message>
+    <message>
+        <source>The record cannot be read: %1.</source>
+        <translation>El registro no se puede leer: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Expected final score by turn</source>
+        <translation>Puntuación final esperada por turno</translation>
+    </message>
+    <message>
+        <source>Turns played: %1. Expected final score now: %2. Best play from the start: %3.</source>
+        <extracomment>%1 the turns played, %2 the expected final score after the last of them, %3 best play&apos;s</extracomment>
+        <translation>Turnos jugados: %1. Puntuación final esperada ahora: %2. Mejor juego desde el principio: %3.</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Roll all dice again</source>
+        <translation>Volver a tirar todos los dados</translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation>Guardar %1</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>%1 a box&apos;s name, %2 its points</extracomment>
+        <translation>%1 por %2</translation>
+    </message>
+    <message>
+        <source>Five of a kind scored itself</source>
+        <translation>Cinco iguales, anotados solos</translation>
+    </message>
+    <message>
+        <source>No choice</source>
+        <translation>Sin elección</translation>
+    </message>
+    <message>
+        <source>Review of the game</source>
+        <translation>Revisión de la partida</translation>
+    </message>
+    <message>
+        <source>Decisions</source>
+        <translation>Decisiones</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Rolls left</source>
+        <translation>Tiradas restantes</translation>
+    </message>
+    <message>
+        <source>Chosen</source>
+        <translation>Elegido</translation>
+    </message>
+    <message>
+        <source>Best choice</source>
+        <translation>Mejor elección</translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <translation>Puntos perdidos</translation>
+    </message>
+    <message>
+        <source>Working out the review…</source>
+        <translation>Calculando la revisión…</translation>
+    </message>
+    <message>
+        <source>Points lost against best play: %1. Expected final score: %2. Best play from the start expects %3.</source>
+        <translation>Puntos perdidos frente al mejor juego: %1. Puntuación final esperada: %2. El mejor juego espera %3 desde el principio.</translation>
+    </message>
+    <message>
+        <source>No decision taken yet. Best play from the start expects %1.</source>
+        <translation>Aún no se ha tomado ninguna decisión. El mejor juego espera %1 desde el principio.</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Esta partida</translation>
+    </message>
+    <message>
+        <source>Best play</source>
+        <translation>Mejor juego</translation>
     </message>
 </context>
 <context>
@@ -333,6 +810,50 @@ forma de su tablero.</translation>
     <message>
         <source>New game, the card is clear</source>
         <translation>Nueva partida, la hoja está en blanco</translation>
+    </message>
+    <message>
+        <source>Undone: %1 open again</source>
+        <translation>Deshecho: %1 sin anotar de nuevo</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nada que deshacer</translation>
+    </message>
+    <message>
+        <source>Total %1, your best</source>
+        <translation>Total %1, su mejor partida</translation>
+    </message>
+    <message>
+        <source>Total %1, your second best</source>
+        <translation>Total %1, su segunda mejor partida</translation>
+    </message>
+    <message>
+        <source>Total %1, your third best</source>
+        <translation>Total %1, su tercera mejor partida</translation>
+    </message>
+    <message>
+        <source>Total %1, place %2 of your games</source>
+        <translation>Total %1, puesto %2 entre sus partidas</translation>
+    </message>
+    <message>
+        <source>Best play from here: %1 expected</source>
+        <translation>Mejor juego desde aquí: %1 esperados</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Tirar</translation>
+    </message>
+    <message>
+        <source>Hold no die, roll all five</source>
+        <translation>No guardar ningún dado, tirar los cinco</translation>
+    </message>
+    <message>
+        <source>Hold %1: dice %2</source>
+        <translation>Guardar %1: dados %2</translation>
+    </message>
+    <message>
+        <source>Score %1 for %2</source>
+        <translation>Anotar %2 en %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>About</name>
+    <message>
+        <source>No folder for records was found: set HOME.</source>
+        <translation>Aucun dossier trouvé pour les résultats&#xa0;: définissez HOME.</translation>
+    </message>
+    <message>
+        <source>Your finished games are kept in %1</source>
+        <translation>Vos parties terminées sont conservées dans %1</translation>
+    </message>
+    <message>
+        <source>A dice game for one player.</source>
+        <translation>Un jeu de dés pour un joueur.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence; its font, Lato, under the SIL Open Font License 1.1.</source>
+        <translation>Logiciel libre sous licence MIT&#xa0;; sa police, Lato, sous la SIL Open Font License 1.1.</translation>
+    </message>
+    <message>
+        <source>About Quibbix</source>
+        <translation>À propos de Quibbix</translation>
+    </message>
+</context>
+<context>
     <name>Arguments</name>
     <message>
         <source>A dice game: five dice, up to three rolls a turn and thirteen score boxes,
@@ -173,6 +196,232 @@ forme de son plateau.</translation>
     </message>
 </context>
 <context>
+    <name>HowToPlay</name>
+    <message>
+        <source>The sum of the ones</source>
+        <translation>La somme des 1</translation>
+    </message>
+    <message>
+        <source>The sum of the twos</source>
+        <translation>La somme des 2</translation>
+    </message>
+    <message>
+        <source>The sum of the threes</source>
+        <translation>La somme des 3</translation>
+    </message>
+    <message>
+        <source>The sum of the fours</source>
+        <translation>La somme des 4</translation>
+    </message>
+    <message>
+        <source>The sum of the fives</source>
+        <translation>La somme des 5</translation>
+    </message>
+    <message>
+        <source>The sum of the sixes</source>
+        <translation>La somme des 6</translation>
+    </message>
+    <message>
+        <source>Three dice alike: the sum of all five</source>
+        <translation>Trois dés identiques&#xa0;: la somme des cinq</translation>
+    </message>
+    <message>
+        <source>Four dice alike: the sum of all five</source>
+        <translation>Quatre dés identiques&#xa0;: la somme des cinq</translation>
+    </message>
+    <message>
+        <source>Three dice alike and the other two alike: 25</source>
+        <translation>Trois dés identiques et les deux autres identiques&#xa0;: 25</translation>
+    </message>
+    <message>
+        <source>Four faces in a row: 30</source>
+        <translation>Quatre faces qui se suivent&#xa0;: 30</translation>
+    </message>
+    <message>
+        <source>Five faces in a row: 40</source>
+        <translation>Cinq faces qui se suivent&#xa0;: 40</translation>
+    </message>
+    <message>
+        <source>The sum of all five dice</source>
+        <translation>La somme des cinq dés</translation>
+    </message>
+    <message>
+        <source>Five dice alike score themselves: 50 the first time, 100 every later time</source>
+        <translation>Cinq dés identiques se marquent d’eux-mêmes&#xa0;: 50 la première fois, 100 chaque fois suivante</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Case</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Rapporte</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Exemple</translation>
+    </message>
+    <message>
+        <source>%1 scores %2</source>
+        <translation>%1 rapporte %2</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Lancer les dés</translation>
+    </message>
+    <message>
+        <source>1 to 5</source>
+        <translation>1 à 5</translation>
+    </message>
+    <message>
+        <source>Hold a die, or put it back on the table</source>
+        <translation>Garder un dé, ou le remettre sur la table</translation>
+    </message>
+    <message>
+        <source>Tab, arrow keys</source>
+        <translation>Tab, flèches</translation>
+    </message>
+    <message>
+        <source>Move the focus</source>
+        <translation>Déplacer le focus</translation>
+    </message>
+    <message>
+        <source>Enter, Space</source>
+        <translation>Entrée, Espace</translation>
+    </message>
+    <message>
+        <source>The focused control, as a click on it</source>
+        <translation>L’élément qui a le focus, comme un clic dessus</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Undo the last score while no roll has followed it</source>
+        <translation>Annuler le dernier score tant qu’aucun lancer ne l’a suivi</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>Menu key, Shift+F10</source>
+        <translation>Touche Menu, Maj+F10</translation>
+    </message>
+    <message>
+        <source>The menu</source>
+        <translation>Le menu</translation>
+    </message>
+    <message>
+        <source>Y, N, Enter, Escape</source>
+        <translation>O, N, Entrée, Échap</translation>
+    </message>
+    <message>
+        <source>Answer a question</source>
+        <translation>Répondre à une question</translation>
+    </message>
+    <message>
+        <source>Rolling and holding</source>
+        <translation>Lancer et garder</translation>
+    </message>
+    <message>
+        <source>Each turn you may roll the dice up to three times. Roll rolls every die that is not held. Click a die to hold it in the row at the bottom: it stays out of the next roll. Click it again to put it back on the table.</source>
+        <translation>À chaque tour, vous pouvez lancer les dés jusqu’à trois fois. Lancer les dés relance chaque dé qui n’est pas gardé. Cliquez sur un dé pour le garder dans la rangée du bas&#xa0;: il ne part pas au lancer suivant. Cliquez de nouveau pour le remettre sur la table.</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Marquer</translation>
+    </message>
+    <message>
+        <source>Click an open box to enter the dice&apos;s points there; that ends the turn. Each box takes one score in a game. A box that would score nothing asks first.</source>
+        <translation>Cliquez sur une case libre pour y marquer les points des dés&#xa0;; le tour est alors fini. Chaque case reçoit un score par partie. Une case qui ne rapporterait rien demande d’abord.</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Prime</translation>
+    </message>
+    <message>
+        <source>When the boxes Ones to Sixes add up to more than 62, they earn a bonus of %1.</source>
+        <translation>Quand les cases Total des 1 à Total des 6 font ensemble plus de 62, elles rapportent une prime de %1.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Souris</translation>
+    </message>
+    <message>
+        <source>Click Roll, a die or a box to play. Drag the felt to move the window. Right-click the felt for the menu.</source>
+        <translation>Cliquez sur Lancer les dés, un dé ou une case pour jouer. Faites glisser le tapis pour déplacer la fenêtre. Un clic droit sur le tapis ouvre le menu.</translation>
+    </message>
+    <message>
+        <source>How to play Quibbix</source>
+        <translation>Comment jouer à Quibbix</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Best scores and statistics</source>
+        <translation>&amp;Meilleurs scores et statistiques</translation>
+    </message>
+    <message>
+        <source>&amp;How to play</source>
+        <translation>&amp;Comment jouer</translation>
+    </message>
+    <message>
+        <source>&amp;About Quibbix</source>
+        <translation>À &amp;propos de Quibbix</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Review game</source>
+        <translation>&amp;Revue de la partie</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>C&amp;onseil</translation>
+    </message>
+</context>
+<context>
     <name>Painted</name>
     <message>
         <source>ROLL</source>
@@ -246,6 +495,234 @@ forme de son plateau.</translation>
     <message>
         <source>Are you sure you want to quit?</source>
         <translation>Voulez-vous vraiment quitter&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>No game finished yet.</source>
+        <translation>Aucune partie terminée pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Totals of %1 games in order of play: %2 at first, %3 lately; the lowest %4, the highest %5.</source>
+        <translation>Totaux de %1 parties dans l’ordre joué&#xa0;: %2 au début, %3 récemment&#xa0;; le plus bas %4, le plus haut %5.</translation>
+    </message>
+    <message>
+        <source>Totals over time</source>
+        <translation>Totaux au fil du temps</translation>
+    </message>
+    <message>
+        <source>the file was not a record of this game</source>
+        <translation>le fichier n’était pas un relevé de ce jeu</translation>
+    </message>
+    <message>
+        <source>the file was damaged</source>
+        <translation>le fichier était endommagé</translation>
+    </message>
+    <message>
+        <source>the file belonged to another program</source>
+        <translation>le fichier appartenait à un autre programme</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>le fichier ne pouvait pas être lu</translation>
+    </message>
+    <message>
+        <source>a folder stood in the file&apos;s place</source>
+        <translation>un dossier se trouvait à la place du fichier</translation>
+    </message>
+    <message>
+        <source>the file was written by a newer version of the game</source>
+        <translation>le fichier a été écrit par une version plus récente du jeu</translation>
+    </message>
+    <message>
+        <source>the disk or the folder takes no writes</source>
+        <translation>le disque ou le dossier n’accepte aucune écriture</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>a bad file could not be moved aside</source>
+        <translation>un fichier défectueux n’a pas pu être mis de côté</translation>
+    </message>
+    <message>
+        <source>the folder for the record could not be made</source>
+        <translation>le dossier du relevé n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>le système l’a refusé</translation>
+    </message>
+    <message>
+        <source>Best scores and statistics</source>
+        <translation>Meilleurs scores et statistiques</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet. A game is kept here once its card is full.</source>
+        <translation>Aucune partie terminée pour l’instant. Une partie est gardée ici dès que sa feuille est pleine.</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>The ten highest totals, highest first, with the latest game marked</source>
+        <translation>Les dix meilleurs totaux, du plus haut au plus bas, la dernière partie marquée</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminée</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Mentions</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Parties terminées</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>With the bonus</source>
+        <translation>Avec la prime</translation>
+    </message>
+    <message>
+        <source>With a five of a kind</source>
+        <translation>Avec cinq dés identiques</translation>
+    </message>
+    <message>
+        <source>latest game</source>
+        <translation>dernière partie</translation>
+    </message>
+    <message>
+        <source>undo used</source>
+        <translation>annulation utilisée</translation>
+    </message>
+    <message>
+        <source>hint shown</source>
+        <translation>conseil affiché</translation>
+    </message>
+    <message>
+        <source>%1 games (%2%)</source>
+        <translation>%1 parties (%2&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>The record could not be used as it was (%1); it is kept as %2 and a new record has begun.</source>
+        <translation>Le relevé n’était pas utilisable tel quel (%1)&#xa0;; il est gardé sous le nom %2 et un nouveau relevé a commencé.</translation>
+    </message>
+    <message>
+        <source>The last game could not be saved: %1.</source>
+        <translation>La dernière partie n’a pas pu être enregistrée&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The record cannot be read: %1.</source>
+        <translation>Le relevé ne peut pas être lu&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Expected final score by turn</source>
+        <translation>Score final attendu tour par tour</translation>
+    </message>
+    <message>
+        <source>Turns played: %1. Expected final score now: %2. Best play from the start: %3.</source>
+        <extracomment>%1 the turns played, %2 the expected final score after the last of them, %3 best play&apos;s</extracomment>
+        <translation>Tours joués&#xa0;: %1. Score final attendu maintenant&#xa0;: %2. Meilleur jeu depuis le début&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>Roll all dice again</source>
+        <translation>Relancer tous les dés</translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation>Garder %1</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>%1 a box&apos;s name, %2 its points</extracomment>
+        <translation>%1 pour %2</translation>
+    </message>
+    <message>
+        <source>Five of a kind scored itself</source>
+        <translation>Cinq identiques, marqués d’office</translation>
+    </message>
+    <message>
+        <source>No choice</source>
+        <translation>Aucun choix</translation>
+    </message>
+    <message>
+        <source>Review of the game</source>
+        <translation>Revue de la partie</translation>
+    </message>
+    <message>
+        <source>Decisions</source>
+        <translation>Décisions</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dés</translation>
+    </message>
+    <message>
+        <source>Rolls left</source>
+        <translation>Lancers restants</translation>
+    </message>
+    <message>
+        <source>Chosen</source>
+        <translation>Choisi</translation>
+    </message>
+    <message>
+        <source>Best choice</source>
+        <translation>Meilleur choix</translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <translation>Points perdus</translation>
+    </message>
+    <message>
+        <source>Working out the review…</source>
+        <translation>Calcul de la revue…</translation>
+    </message>
+    <message>
+        <source>Points lost against best play: %1. Expected final score: %2. Best play from the start expects %3.</source>
+        <translation>Points perdus face au meilleur jeu&#xa0;: %1. Score final attendu&#xa0;: %2. Le meilleur jeu attend %3 depuis le début.</translation>
+    </message>
+    <message>
+        <source>No decision taken yet. Best play from the start expects %1.</source>
+        <translation>Aucune décision prise pour l’instant. Le meilleur jeu attend %1 depuis le début.</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Cette partie</translation>
+    </message>
+    <message>
+        <source>Best play</source>
+        <translation>Meilleur jeu</translation>
     </message>
 </context>
 <context>
@@ -333,6 +810,50 @@ forme de son plateau.</translation>
     <message>
         <source>New game, the card is clear</source>
         <translation>Nouvelle partie, la feuille est vierge</translation>
+    </message>
+    <message>
+        <source>Undone: %1 open again</source>
+        <translation>Annulé&#xa0;: %1 de nouveau libre</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Rien à annuler</translation>
+    </message>
+    <message>
+        <source>Total %1, your best</source>
+        <translation>Total %1, votre meilleur score</translation>
+    </message>
+    <message>
+        <source>Total %1, your second best</source>
+        <translation>Total %1, votre deuxième meilleur score</translation>
+    </message>
+    <message>
+        <source>Total %1, your third best</source>
+        <translation>Total %1, votre troisième meilleur score</translation>
+    </message>
+    <message>
+        <source>Total %1, place %2 of your games</source>
+        <translation>Total %1, rang %2 parmi vos parties</translation>
+    </message>
+    <message>
+        <source>Best play from here: %1 expected</source>
+        <translation>Meilleur jeu d’ici&#xa0;: %1 attendus</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Lancer les dés</translation>
+    </message>
+    <message>
+        <source>Hold no die, roll all five</source>
+        <translation>Ne garder aucun dé, lancer les cinq</translation>
+    </message>
+    <message>
+        <source>Hold %1: dice %2</source>
+        <translation>Garder %1&#xa0;: dés %2</translation>
+    </message>
+    <message>
+        <source>Score %1 for %2</source>
+        <translation>Marquer %2 points en %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>About</name>
+    <message>
+        <source>No folder for records was found: set HOME.</source>
+        <translation>Nessuna cartella trovata per i risultati: imposta HOME.</translation>
+    </message>
+    <message>
+        <source>Your finished games are kept in %1</source>
+        <translation>Le tue partite concluse sono conservate in %1</translation>
+    </message>
+    <message>
+        <source>A dice game for one player.</source>
+        <translation>Un gioco di dadi per un giocatore.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence; its font, Lato, under the SIL Open Font License 1.1.</source>
+        <translation>Software libero con licenza MIT; il suo carattere, Lato, con la SIL Open Font License 1.1.</translation>
+    </message>
+    <message>
+        <source>About Quibbix</source>
+        <translation>Informazioni su Quibbix</translation>
+    </message>
+</context>
+<context>
     <name>Arguments</name>
     <message>
         <source>A dice game: five dice, up to three rolls a turn and thirteen score boxes,
@@ -173,6 +196,232 @@ forma del suo tabellone.</translation>
     </message>
 </context>
 <context>
+    <name>HowToPlay</name>
+    <message>
+        <source>The sum of the ones</source>
+        <translation>La somma degli uno</translation>
+    </message>
+    <message>
+        <source>The sum of the twos</source>
+        <translation>La somma dei due</translation>
+    </message>
+    <message>
+        <source>The sum of the threes</source>
+        <translation>La somma dei tre</translation>
+    </message>
+    <message>
+        <source>The sum of the fours</source>
+        <translation>La somma dei quattro</translation>
+    </message>
+    <message>
+        <source>The sum of the fives</source>
+        <translation>La somma dei cinque</translation>
+    </message>
+    <message>
+        <source>The sum of the sixes</source>
+        <translation>La somma dei sei</translation>
+    </message>
+    <message>
+        <source>Three dice alike: the sum of all five</source>
+        <translation>Tre dadi uguali: la somma di tutti e cinque</translation>
+    </message>
+    <message>
+        <source>Four dice alike: the sum of all five</source>
+        <translation>Quattro dadi uguali: la somma di tutti e cinque</translation>
+    </message>
+    <message>
+        <source>Three dice alike and the other two alike: 25</source>
+        <translation>Tre dadi uguali e gli altri due uguali: 25</translation>
+    </message>
+    <message>
+        <source>Four faces in a row: 30</source>
+        <translation>Quattro facce in fila: 30</translation>
+    </message>
+    <message>
+        <source>Five faces in a row: 40</source>
+        <translation>Cinque facce in fila: 40</translation>
+    </message>
+    <message>
+        <source>The sum of all five dice</source>
+        <translation>La somma di tutti e cinque i dadi</translation>
+    </message>
+    <message>
+        <source>Five dice alike score themselves: 50 the first time, 100 every later time</source>
+        <translation>Cinque dadi uguali si segnano da soli: 50 la prima volta, 100 ogni volta successiva</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Casella</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Vale</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Esempio</translation>
+    </message>
+    <message>
+        <source>%1 scores %2</source>
+        <translation>%1 vale %2</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Lancia</translation>
+    </message>
+    <message>
+        <source>1 to 5</source>
+        <translation>Da 1 a 5</translation>
+    </message>
+    <message>
+        <source>Hold a die, or put it back on the table</source>
+        <translation>Tenere un dado, o rimetterlo sul tavolo</translation>
+    </message>
+    <message>
+        <source>Tab, arrow keys</source>
+        <translation>Tab, frecce</translation>
+    </message>
+    <message>
+        <source>Move the focus</source>
+        <translation>Spostare il focus</translation>
+    </message>
+    <message>
+        <source>Enter, Space</source>
+        <translation>Invio, Spazio</translation>
+    </message>
+    <message>
+        <source>The focused control, as a click on it</source>
+        <translation>L’elemento con il focus, come un clic su di esso</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Undo the last score while no roll has followed it</source>
+        <translation>Annullare l’ultimo punteggio finché nessun lancio l’ha seguito</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Come si gioca</translation>
+    </message>
+    <message>
+        <source>Menu key, Shift+F10</source>
+        <translation>Tasto Menu, Maiusc+F10</translation>
+    </message>
+    <message>
+        <source>The menu</source>
+        <translation>Il menu</translation>
+    </message>
+    <message>
+        <source>Y, N, Enter, Escape</source>
+        <translation>S, N, Invio, Esc</translation>
+    </message>
+    <message>
+        <source>Answer a question</source>
+        <translation>Rispondere a una domanda</translation>
+    </message>
+    <message>
+        <source>Rolling and holding</source>
+        <translation>Lanciare e tenere</translation>
+    </message>
+    <message>
+        <source>Each turn you may roll the dice up to three times. Roll rolls every die that is not held. Click a die to hold it in the row at the bottom: it stays out of the next roll. Click it again to put it back on the table.</source>
+        <translation>A ogni turno puoi lanciare i dadi fino a tre volte. Lancia lancia ogni dado che non è tenuto. Fai clic su un dado per tenerlo nella fila in basso: resta fuori dal lancio successivo. Un altro clic lo rimette sul tavolo.</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Segnare i punti</translation>
+    </message>
+    <message>
+        <source>Click an open box to enter the dice&apos;s points there; that ends the turn. Each box takes one score in a game. A box that would score nothing asks first.</source>
+        <translation>Fai clic su una casella disponibile per segnarvi i punti dei dadi; il turno finisce. Ogni casella riceve un punteggio per partita. Una casella che non varrebbe nulla chiede prima.</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>When the boxes Ones to Sixes add up to more than 62, they earn a bonus of %1.</source>
+        <translation>Quando le caselle da Gli uno a I sei sommano più di 62, guadagnano un bonus di %1.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Click Roll, a die or a box to play. Drag the felt to move the window. Right-click the felt for the menu.</source>
+        <translation>Fai clic su Lancia, su un dado o su una casella per giocare. Trascina il panno per spostare la finestra. Un clic destro sul panno apre il menu.</translation>
+    </message>
+    <message>
+        <source>How to play Quibbix</source>
+        <translation>Come si gioca a Quibbix</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New game</source>
+        <translation>&amp;Nuova partita</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Best scores and statistics</source>
+        <translation>&amp;Migliori punteggi e statistiche</translation>
+    </message>
+    <message>
+        <source>&amp;How to play</source>
+        <translation>&amp;Come si gioca</translation>
+    </message>
+    <message>
+        <source>&amp;About Quibbix</source>
+        <translation>&amp;Informazioni su Quibbix</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Review game</source>
+        <translation>&amp;Rivedi la partita</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>&amp;Suggerimento</translation>
+    </message>
+</context>
+<context>
     <name>Painted</name>
     <message>
         <source>ROLL</source>
@@ -246,6 +495,234 @@ forma del suo tabellone.</translation>
     <message>
         <source>Are you sure you want to quit?</source>
         <translation>Vuoi davvero uscire?</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>No game finished yet.</source>
+        <translation>Nessuna partita ancora finita.</translation>
+    </message>
+    <message>
+        <source>Totals of %1 games in order of play: %2 at first, %3 lately; the lowest %4, the highest %5.</source>
+        <translation>Totali di %1 partite in ordine di gioco: %2 all’inizio, %3 di recente; il più basso %4, il più alto %5.</translation>
+    </message>
+    <message>
+        <source>Totals over time</source>
+        <translation>Totali nel tempo</translation>
+    </message>
+    <message>
+        <source>the file was not a record of this game</source>
+        <translation>il file non era un registro di questo gioco</translation>
+    </message>
+    <message>
+        <source>the file was damaged</source>
+        <translation>il file era danneggiato</translation>
+    </message>
+    <message>
+        <source>the file belonged to another program</source>
+        <translation>il file apparteneva a un altro programma</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>il file non si poteva leggere</translation>
+    </message>
+    <message>
+        <source>a folder stood in the file&apos;s place</source>
+        <translation>al posto del file c’era una cartella</translation>
+    </message>
+    <message>
+        <source>the file was written by a newer version of the game</source>
+        <translation>il file è stato scritto da una versione più recente del gioco</translation>
+    </message>
+    <message>
+        <source>the disk or the folder takes no writes</source>
+        <translation>il disco o la cartella non accetta scritture</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>a bad file could not be moved aside</source>
+        <translation>non è stato possibile mettere da parte un file danneggiato</translation>
+    </message>
+    <message>
+        <source>the folder for the record could not be made</source>
+        <translation>non è stato possibile creare la cartella del registro</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>il sistema l’ha rifiutato</translation>
+    </message>
+    <message>
+        <source>Best scores and statistics</source>
+        <translation>Migliori punteggi e statistiche</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet. A game is kept here once its card is full.</source>
+        <translation>Nessuna partita ancora finita. Una partita viene conservata qui appena la sua scheda è piena.</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Migliori punteggi</translation>
+    </message>
+    <message>
+        <source>The ten highest totals, highest first, with the latest game marked</source>
+        <translation>I dieci totali più alti, dal più alto, con l’ultima partita segnata</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Finita</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Segni</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiche</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Partite finite</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Migliore</translation>
+    </message>
+    <message>
+        <source>With the bonus</source>
+        <translation>Con il bonus</translation>
+    </message>
+    <message>
+        <source>With a five of a kind</source>
+        <translation>Con cinque uguali</translation>
+    </message>
+    <message>
+        <source>latest game</source>
+        <translation>ultima partita</translation>
+    </message>
+    <message>
+        <source>undo used</source>
+        <translation>annullamento usato</translation>
+    </message>
+    <message>
+        <source>hint shown</source>
+        <translation>suggerimento mostrato</translation>
+    </message>
+    <message>
+        <source>%1 games (%2%)</source>
+        <translation>%1 partite (%2%)</translation>
+    </message>
+    <message>
+        <source>The record could not be used as it was (%1); it is kept as %2 and a new record has begun.</source>
+        <translation>Il registro non era utilizzabile così com’era (%1); è conservato come %2 ed è iniziato un nuovo registro.</translation>
+    </message>
+    <message>
+        <source>The last game could not be saved: %1.</source>
+        <translation>Non è stato possibile salvare l’ultima partita: %1.</translation>
+    </message>
+    <message>
+        <source>The record cannot be read: %1.</source>
+        <translation>Il registro non si può leggere: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Expected final score by turn</source>
+        <translation>Punteggio finale atteso turno per turno</translation>
+    </message>
+    <message>
+        <source>Turns played: %1. Expected final score now: %2. Best play from the start: %3.</source>
+        <extracomment>%1 the turns played, %2 the expected final score after the last of them, %3 best play&apos;s</extracomment>
+        <translation>Turni giocati: %1. Punteggio finale atteso ora: %2. Gioco migliore dall&apos;inizio: %3.</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Roll all dice again</source>
+        <translation>Rilanciare tutti i dadi</translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation>Tenere %1</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>%1 a box&apos;s name, %2 its points</extracomment>
+        <translation>%1 per %2</translation>
+    </message>
+    <message>
+        <source>Five of a kind scored itself</source>
+        <translation>Cinque uguali, segnati da soli</translation>
+    </message>
+    <message>
+        <source>No choice</source>
+        <translation>Nessuna scelta</translation>
+    </message>
+    <message>
+        <source>Review of the game</source>
+        <translation>Revisione della partita</translation>
+    </message>
+    <message>
+        <source>Decisions</source>
+        <translation>Decisioni</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dadi</translation>
+    </message>
+    <message>
+        <source>Rolls left</source>
+        <translation>Lanci rimasti</translation>
+    </message>
+    <message>
+        <source>Chosen</source>
+        <translation>Scelto</translation>
+    </message>
+    <message>
+        <source>Best choice</source>
+        <translation>Scelta migliore</translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <translation>Punti persi</translation>
+    </message>
+    <message>
+        <source>Working out the review…</source>
+        <translation>Calcolo della revisione…</translation>
+    </message>
+    <message>
+        <source>Points lost against best play: %1. Expected final score: %2. Best play from the start expects %3.</source>
+        <translation>Punti persi rispetto al gioco migliore: %1. Punteggio finale atteso: %2. Il gioco migliore si attende %3 dall&apos;inizio.</translation>
+    </message>
+    <message>
+        <source>No decision taken yet. Best play from the start expects %1.</source>
+        <translation>Nessuna decisione presa finora. Il gioco migliore si attende %1 dall&apos;inizio.</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Questa partita</translation>
+    </message>
+    <message>
+        <source>Best play</source>
+        <translation>Gioco migliore</translation>
     </message>
 </context>
 <context>
@@ -333,6 +810,50 @@ forma del suo tabellone.</translation>
     <message>
         <source>New game, the card is clear</source>
         <translation>Nuova partita, la scheda è vuota</translation>
+    </message>
+    <message>
+        <source>Undone: %1 open again</source>
+        <translation>Annullato: %1 di nuovo disponibile</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Niente da annullare</translation>
+    </message>
+    <message>
+        <source>Total %1, your best</source>
+        <translation>Totale %1, il tuo miglior punteggio</translation>
+    </message>
+    <message>
+        <source>Total %1, your second best</source>
+        <translation>Totale %1, il tuo secondo miglior punteggio</translation>
+    </message>
+    <message>
+        <source>Total %1, your third best</source>
+        <translation>Totale %1, il tuo terzo miglior punteggio</translation>
+    </message>
+    <message>
+        <source>Total %1, place %2 of your games</source>
+        <translation>Totale %1, posizione %2 tra le tue partite</translation>
+    </message>
+    <message>
+        <source>Best play from here: %1 expected</source>
+        <translation>Gioco migliore da qui: %1 attesi</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Lancia</translation>
+    </message>
+    <message>
+        <source>Hold no die, roll all five</source>
+        <translation>Non tenere nessun dado, lancia tutti e cinque</translation>
+    </message>
+    <message>
+        <source>Hold %1: dice %2</source>
+        <translation>Tieni %1: dadi %2</translation>
+    </message>
+    <message>
+        <source>Score %1 for %2</source>
+        <translation>Segna %2 in %1</translation>
     </message>
 </context>
 <context>

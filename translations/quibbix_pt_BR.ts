@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>About</name>
+    <message>
+        <source>No folder for records was found: set HOME.</source>
+        <translation>Nenhuma pasta encontrada para os resultados: defina HOME.</translation>
+    </message>
+    <message>
+        <source>Your finished games are kept in %1</source>
+        <translation>Seus jogos concluídos ficam guardados em %1</translation>
+    </message>
+    <message>
+        <source>A dice game for one player.</source>
+        <translation>Um jogo de dados para um jogador.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence; its font, Lato, under the SIL Open Font License 1.1.</source>
+        <translation>Software livre sob a licença MIT; sua fonte, Lato, sob a SIL Open Font License 1.1.</translation>
+    </message>
+    <message>
+        <source>About Quibbix</source>
+        <translation>Sobre o Quibbix</translation>
+    </message>
+</context>
+<context>
     <name>Arguments</name>
     <message>
         <source>A dice game: five dice, up to three rolls a turn and thirteen score boxes,
@@ -173,6 +196,232 @@ do seu tabuleiro.</translation>
     </message>
 </context>
 <context>
+    <name>HowToPlay</name>
+    <message>
+        <source>The sum of the ones</source>
+        <translation>A soma dos uns</translation>
+    </message>
+    <message>
+        <source>The sum of the twos</source>
+        <translation>A soma dos dois</translation>
+    </message>
+    <message>
+        <source>The sum of the threes</source>
+        <translation>A soma dos três</translation>
+    </message>
+    <message>
+        <source>The sum of the fours</source>
+        <translation>A soma dos quatros</translation>
+    </message>
+    <message>
+        <source>The sum of the fives</source>
+        <translation>A soma dos cincos</translation>
+    </message>
+    <message>
+        <source>The sum of the sixes</source>
+        <translation>A soma dos seis</translation>
+    </message>
+    <message>
+        <source>Three dice alike: the sum of all five</source>
+        <translation>Três dados iguais: a soma dos cinco</translation>
+    </message>
+    <message>
+        <source>Four dice alike: the sum of all five</source>
+        <translation>Quatro dados iguais: a soma dos cinco</translation>
+    </message>
+    <message>
+        <source>Three dice alike and the other two alike: 25</source>
+        <translation>Três dados iguais e os outros dois iguais: 25</translation>
+    </message>
+    <message>
+        <source>Four faces in a row: 30</source>
+        <translation>Quatro faces em sequência: 30</translation>
+    </message>
+    <message>
+        <source>Five faces in a row: 40</source>
+        <translation>Cinco faces em sequência: 40</translation>
+    </message>
+    <message>
+        <source>The sum of all five dice</source>
+        <translation>A soma dos cinco dados</translation>
+    </message>
+    <message>
+        <source>Five dice alike score themselves: 50 the first time, 100 every later time</source>
+        <translation>Cinco dados iguais marcam sozinhos: 50 na primeira vez, 100 em cada vez seguinte</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Casa</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Vale</translation>
+    </message>
+    <message>
+        <source>Example</source>
+        <translation>Exemplo</translation>
+    </message>
+    <message>
+        <source>%1 scores %2</source>
+        <translation>%1 vale %2</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Lançar</translation>
+    </message>
+    <message>
+        <source>1 to 5</source>
+        <translation>1 a 5</translation>
+    </message>
+    <message>
+        <source>Hold a die, or put it back on the table</source>
+        <translation>Guardar um dado, ou devolvê-lo à mesa</translation>
+    </message>
+    <message>
+        <source>Tab, arrow keys</source>
+        <translation>Tab, setas</translation>
+    </message>
+    <message>
+        <source>Move the focus</source>
+        <translation>Mover o foco</translation>
+    </message>
+    <message>
+        <source>Enter, Space</source>
+        <translation>Enter, Espaço</translation>
+    </message>
+    <message>
+        <source>The focused control, as a click on it</source>
+        <translation>O controle em foco, como um clique nele</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Undo the last score while no roll has followed it</source>
+        <translation>Desfazer a última marcação enquanto nenhum lançamento a seguiu</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <translation>Como jogar</translation>
+    </message>
+    <message>
+        <source>Menu key, Shift+F10</source>
+        <translation>Tecla Menu, Shift+F10</translation>
+    </message>
+    <message>
+        <source>The menu</source>
+        <translation>O menu</translation>
+    </message>
+    <message>
+        <source>Y, N, Enter, Escape</source>
+        <translation>S, N, Enter, Esc</translation>
+    </message>
+    <message>
+        <source>Answer a question</source>
+        <translation>Responder a uma pergunta</translation>
+    </message>
+    <message>
+        <source>Rolling and holding</source>
+        <translation>Lançar e guardar</translation>
+    </message>
+    <message>
+        <source>Each turn you may roll the dice up to three times. Roll rolls every die that is not held. Click a die to hold it in the row at the bottom: it stays out of the next roll. Click it again to put it back on the table.</source>
+        <translation>A cada rodada você pode lançar os dados até três vezes. Lançar lança cada dado que não está guardado. Clique em um dado para guardá-lo na fileira de baixo: ele fica fora do próximo lançamento. Outro clique o devolve à mesa.</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Marcar pontos</translation>
+    </message>
+    <message>
+        <source>Click an open box to enter the dice&apos;s points there; that ends the turn. Each box takes one score in a game. A box that would score nothing asks first.</source>
+        <translation>Clique em uma casa livre para marcar ali os pontos dos dados; isso encerra a rodada. Cada casa recebe uma marcação por jogo. Uma casa que não valeria nada pergunta antes.</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bônus</translation>
+    </message>
+    <message>
+        <source>When the boxes Ones to Sixes add up to more than 62, they earn a bonus of %1.</source>
+        <translation>Quando as casas de Uns a Seis somam mais de 62, ganham um bônus de %1.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Click Roll, a die or a box to play. Drag the felt to move the window. Right-click the felt for the menu.</source>
+        <translation>Clique em Lançar, em um dado ou em uma casa para jogar. Arraste o feltro para mover a janela. Um clique direito no feltro abre o menu.</translation>
+    </message>
+    <message>
+        <source>How to play Quibbix</source>
+        <translation>Como jogar Quibbix</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;New game</source>
+        <translation>&amp;Novo jogo</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Best scores and statistics</source>
+        <translation>&amp;Melhores pontuações e estatísticas</translation>
+    </message>
+    <message>
+        <source>&amp;How to play</source>
+        <translation>&amp;Como jogar</translation>
+    </message>
+    <message>
+        <source>&amp;About Quibbix</source>
+        <translation>&amp;Sobre o Quibbix</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Sai&amp;r</translation>
+    </message>
+    <message>
+        <source>&amp;Review game</source>
+        <translation>Re&amp;visar o jogo</translation>
+    </message>
+    <message>
+        <source>H&amp;int</source>
+        <translation>D&amp;ica</translation>
+    </message>
+</context>
+<context>
     <name>Painted</name>
     <message>
         <source>ROLL</source>
@@ -246,6 +495,234 @@ do seu tabuleiro.</translation>
     <message>
         <source>Are you sure you want to quit?</source>
         <translation>Tem certeza de que deseja sair?</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>No game finished yet.</source>
+        <translation>Nenhum jogo terminado ainda.</translation>
+    </message>
+    <message>
+        <source>Totals of %1 games in order of play: %2 at first, %3 lately; the lowest %4, the highest %5.</source>
+        <translation>Totais de %1 jogos na ordem em que foram jogados: %2 no início, %3 recentemente; o menor %4, o maior %5.</translation>
+    </message>
+    <message>
+        <source>Totals over time</source>
+        <translation>Totais ao longo do tempo</translation>
+    </message>
+    <message>
+        <source>the file was not a record of this game</source>
+        <translation>o arquivo não era um registro deste jogo</translation>
+    </message>
+    <message>
+        <source>the file was damaged</source>
+        <translation>o arquivo estava danificado</translation>
+    </message>
+    <message>
+        <source>the file belonged to another program</source>
+        <translation>o arquivo pertencia a outro programa</translation>
+    </message>
+    <message>
+        <source>the file could not be read</source>
+        <translation>não foi possível ler o arquivo</translation>
+    </message>
+    <message>
+        <source>a folder stood in the file&apos;s place</source>
+        <translation>havia uma pasta no lugar do arquivo</translation>
+    </message>
+    <message>
+        <source>the file was written by a newer version of the game</source>
+        <translation>o arquivo foi gravado por uma versão mais nova do jogo</translation>
+    </message>
+    <message>
+        <source>the disk or the folder takes no writes</source>
+        <translation>o disco ou a pasta não aceita gravação</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message>
+        <source>a bad file could not be moved aside</source>
+        <translation>não foi possível pôr de lado um arquivo danificado</translation>
+    </message>
+    <message>
+        <source>the folder for the record could not be made</source>
+        <translation>não foi possível criar a pasta do registro</translation>
+    </message>
+    <message>
+        <source>the system refused it</source>
+        <translation>o sistema recusou</translation>
+    </message>
+    <message>
+        <source>Best scores and statistics</source>
+        <translation>Melhores pontuações e estatísticas</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet. A game is kept here once its card is full.</source>
+        <translation>Nenhum jogo terminado ainda. Um jogo fica guardado aqui assim que sua cartela está cheia.</translation>
+    </message>
+    <message>
+        <source>Best scores</source>
+        <translation>Melhores pontuações</translation>
+    </message>
+    <message>
+        <source>The ten highest totals, highest first, with the latest game marked</source>
+        <translation>Os dez maiores totais, do maior para o menor, com o último jogo marcado</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marcas</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Games finished</source>
+        <translation>Jogos terminados</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Melhor</translation>
+    </message>
+    <message>
+        <source>With the bonus</source>
+        <translation>Com o bônus</translation>
+    </message>
+    <message>
+        <source>With a five of a kind</source>
+        <translation>Com cinco iguais</translation>
+    </message>
+    <message>
+        <source>latest game</source>
+        <translation>último jogo</translation>
+    </message>
+    <message>
+        <source>undo used</source>
+        <translation>desfazer usado</translation>
+    </message>
+    <message>
+        <source>hint shown</source>
+        <translation>dica mostrada</translation>
+    </message>
+    <message>
+        <source>%1 games (%2%)</source>
+        <translation>%1 jogos (%2%)</translation>
+    </message>
+    <message>
+        <source>The record could not be used as it was (%1); it is kept as %2 and a new record has begun.</source>
+        <translation>O registro não podia ser usado como estava (%1); ele foi guardado como %2 e um novo registro começou.</translation>
+    </message>
+    <message>
+        <source>The last game could not be saved: %1.</source>
+        <translation>Não foi possível salvar o último jogo: %1.</translation>
+    </message>
+    <message>
+        <source>The record cannot be read: %1.</source>
+        <translation>Não é possível ler o registro: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Review</name>
+    <message>
+        <source>Expected final score by turn</source>
+        <translation>Pontuação final esperada por rodada</translation>
+    </message>
+    <message>
+        <source>Turns played: %1. Expected final score now: %2. Best play from the start: %3.</source>
+        <extracomment>%1 the turns played, %2 the expected final score after the last of them, %3 best play&apos;s</extracomment>
+        <translation>Rodadas jogadas: %1. Pontuação final esperada agora: %2. Melhor jogo desde o início: %3.</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Rodada</translation>
+    </message>
+    <message>
+        <source>Roll all dice again</source>
+        <translation>Lançar todos os dados de novo</translation>
+    </message>
+    <message>
+        <source>Keep %1</source>
+        <translation>Guardar %1</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <extracomment>%1 a box&apos;s name, %2 its points</extracomment>
+        <translation>%1 por %2</translation>
+    </message>
+    <message>
+        <source>Five of a kind scored itself</source>
+        <translation>Cinco iguais, marcados sozinhos</translation>
+    </message>
+    <message>
+        <source>No choice</source>
+        <translation>Sem escolha</translation>
+    </message>
+    <message>
+        <source>Review of the game</source>
+        <translation>Revisão do jogo</translation>
+    </message>
+    <message>
+        <source>Decisions</source>
+        <translation>Decisões</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation>Dados</translation>
+    </message>
+    <message>
+        <source>Rolls left</source>
+        <translation>Lançamentos restantes</translation>
+    </message>
+    <message>
+        <source>Chosen</source>
+        <translation>Escolhido</translation>
+    </message>
+    <message>
+        <source>Best choice</source>
+        <translation>Melhor escolha</translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <translation>Pontos perdidos</translation>
+    </message>
+    <message>
+        <source>Working out the review…</source>
+        <translation>Calculando a revisão…</translation>
+    </message>
+    <message>
+        <source>Points lost against best play: %1. Expected final score: %2. Best play from the start expects %3.</source>
+        <translation>Pontos perdidos em relação ao melhor jogo: %1. Pontuação final esperada: %2. O melhor jogo espera %3 desde o início.</translation>
+    </message>
+    <message>
+        <source>No decision taken yet. Best play from the start expects %1.</source>
+        <translation>Nenhuma decisão tomada ainda. O melhor jogo espera %1 desde o início.</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Este jogo</translation>
+    </message>
+    <message>
+        <source>Best play</source>
+        <translation>Melhor jogo</translation>
     </message>
 </context>
 <context>
@@ -333,6 +810,50 @@ do seu tabuleiro.</translation>
     <message>
         <source>New game, the card is clear</source>
         <translation>Novo jogo, a cartela está limpa</translation>
+    </message>
+    <message>
+        <source>Undone: %1 open again</source>
+        <translation>Desfeito: %1 livre de novo</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nada a desfazer</translation>
+    </message>
+    <message>
+        <source>Total %1, your best</source>
+        <translation>Total %1, sua melhor pontuação</translation>
+    </message>
+    <message>
+        <source>Total %1, your second best</source>
+        <translation>Total %1, sua segunda melhor pontuação</translation>
+    </message>
+    <message>
+        <source>Total %1, your third best</source>
+        <translation>Total %1, sua terceira melhor pontuação</translation>
+    </message>
+    <message>
+        <source>Total %1, place %2 of your games</source>
+        <translation>Total %1, posição %2 entre seus jogos</translation>
+    </message>
+    <message>
+        <source>Best play from here: %1 expected</source>
+        <translation>Melhor jogo daqui: %1 esperados</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Lançar</translation>
+    </message>
+    <message>
+        <source>Hold no die, roll all five</source>
+        <translation>Não guardar nenhum dado, lançar os cinco</translation>
+    </message>
+    <message>
+        <source>Hold %1: dice %2</source>
+        <translation>Guardar %1: dados %2</translation>
+    </message>
+    <message>
+        <source>Score %1 for %2</source>
+        <translation>Marcar %2 em %1</translation>
     </message>
 </context>
 <context>

@@ -11,11 +11,7 @@ bool BoardKeys::press(const QKeyEvent& event, const QWidget* focused) const {
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     const int key = event.key();
     BoardControl* target = nullptr;
-    if (modifiers == Qt::ControlModifier && key == Qt::Key_N) {
-        target = controls_.reset;
-    } else if (modifiers == Qt::ControlModifier && key == Qt::Key_Q) {
-        target = controls_.quit;
-    } else if (modifiers == Qt::NoModifier && key == Qt::Key_R) {
+    if (modifiers == Qt::NoModifier && key == Qt::Key_R) {
         target = controls_.roll;
     } else if (modifiers == Qt::NoModifier && key >= Qt::Key_1 && key < Qt::Key_1 + DieCount) {
         target = controls_.dice[static_cast<size_t>(key - Qt::Key_1)];

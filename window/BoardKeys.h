@@ -17,12 +17,11 @@ class BoardControl;
 // rules and questions included, and held keys do not repeat an action. Tab goes along every
 // control in reading order, the arrow keys within the group that holds the focus; each step goes
 // round the end, and from outside the controls to the first (forwards) or the last (backwards).
+// The shortcuts of the board's menu (Ctrl+N, Ctrl+Q, ...) are the menu's own.
 class BoardKeys {
   public:
     struct Controls {
         BoardControl* roll = nullptr;
-        BoardControl* reset = nullptr;
-        BoardControl* quit = nullptr;
         std::array<BoardControl*, DieCount> dice{};
         // In reading order: Roll, the dice, the boxes top to bottom, Reset, Quit.
         std::vector<BoardControl*> order;

@@ -1,5 +1,7 @@
 #include "window/BoardNews.h"
 
+#include <utility>
+
 namespace quibbix {
 
 void BoardNews::moveBegins(spoken::Move move) {
@@ -9,6 +11,22 @@ void BoardNews::moveBegins(spoken::Move move) {
 
 std::string BoardNews::moveEnded() const {
     return spoken::news(move_, before_, told_);
+}
+
+bool BoardNews::holds(const std::string& news) {
+    if (awaitingPlace_) {
+        held_ = news;
+    }
+    return awaitingPlace_;
+}
+
+std::string BoardNews::placeKnown(int64_t total, std::optional<int64_t> place) {
+    awaitingPlace_ = false;
+    std::string told = std::exchange(held_, {});
+    if (place) {
+        told += (told.empty() ? "" : " ") + spoken::place(total, *place);
+    }
+    return told;
 }
 
 void BoardNews::showDie(int die, int pips, TwipsPoint, bool held) {

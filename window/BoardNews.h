@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "game/BoardView.h"
@@ -18,6 +20,14 @@ class BoardNews : public BoardView {
     // The news of the move begun last, as sentences; empty when it changed nothing worth telling.
     std::string moveEnded() const;
 
+    // The game just finished is being recorded: the news of its full card waits for its place.
+    void awaitPlace() { awaitingPlace_ = true; }
+    // Keeps `news` while a place is awaited, so that it is told with it; false when it is to be
+    // told now.
+    bool holds(const std::string& news);
+    // The news kept for the game's place, with the place (none when the game was not recorded).
+    std::string placeKnown(int64_t total, std::optional<int64_t> place);
+
     void showDie(int die, int pips, TwipsPoint position, bool held) override;
     void showBox(Box box, std::optional<int64_t> points) override { told_.boxes[box] = points; }
     void showPointsOnOffer(Box, std::optional<int>) override {}
@@ -32,6 +42,8 @@ class BoardNews : public BoardView {
     spoken::Board told_;
     spoken::Board before_;
     spoken::Move move_ = spoken::Move::Roll;
+    bool awaitingPlace_ = false;
+    std::string held_;
 };
 
 }  // namespace quibbix

@@ -50,6 +50,7 @@ BoardWindow::BoardWindow(SkinPictures pictures, WindowSystem& windowSystem)
 void BoardWindow::play(Game& game) {
     game_ = &game;
     connectControls();
+    connectMenu();
     game_->start();
     describeControls();
 }
@@ -100,6 +101,7 @@ void BoardWindow::createControls() {
     banner_->hide();
     newsNotice_ = new NewsNotice(this);
     newsNotice_->setObjectName(QStringLiteral("news"));
+    menu_ = new BoardMenu(this);
     hover_ = new HoverTracking(this, {quitButton_, resetButton_, rollButton_});
     windowMove_ = new WindowMove(this, windowSystem_);
     std::vector<QWidget*> scoreTexts(boxes_.begin(), boxes_.end());
@@ -109,8 +111,6 @@ void BoardWindow::createControls() {
 
     BoardKeys::Controls keys;
     keys.roll = rollButton_;
-    keys.reset = resetButton_;
-    keys.quit = quitButton_;
     std::copy(dice_.begin(), dice_.end(), keys.dice.begin());
     keys.order.push_back(rollButton_);
     keys.order.insert(keys.order.end(), dice_.begin(), dice_.end());
@@ -154,8 +154,7 @@ void BoardWindow::describeControls() {
     showRollsLeft(news_.told().rollsLeft, news_.told().cardFull);
 }
 
-template <typename Action>
-void BoardWindow::runMove(spoken::Move move, Action action) {
+void BoardWindow::runMove(spoken::Move move, const std::function<void()>& action) {
     // Worded only for an assistive technology that listens: no one else would hear it.
     if (!QAccessible::isActive()) {
         action();
@@ -164,7 +163,14 @@ void BoardWindow::runMove(spoken::Move move, Action action) {
     news_.moveBegins(move);
     action();
     const std::string news = news_.moveEnded();
-    if (!news.empty()) {
+    if (!news.empty() && !news_.holds(news)) {
+        newsNotice_->tell(QString::fromStdString(news));
+    }
+}
+
+void BoardWindow::gameRecorded(int64_t total, std::optional<int64_t> place) {
+    const std::string news = news_.placeKnown(total, place);
+    if (QAccessible::isActive() && !news.empty()) {
         newsNotice_->tell(QString::fromStdString(news));
     }
 }
@@ -201,6 +207,7 @@ void BoardWindow::showRollPointer(RollPointer pointer) {
 
 void BoardWindow::showRollsLeft(int rollsLeft, bool cardFull) {
     news_.showRollsLeft(rollsLeft, cardFull);
+    dropStaleHint();
     rollButton_->describe(QString::fromStdString(spoken::roll(rollsLeft, cardFull)));
     rollButton_->setAccessibleTraits({.role = QAccessible::Button, .unavailable = rollsLeft == 0});
 }
@@ -212,6 +219,7 @@ void BoardWindow::showDie(int die, int pips, TwipsPoint position, bool held) {
     }
     dice_[die]->moveTo(position);
     news_.showDie(die, pips, position, held);
+    dropStaleHint();
     dice_[die]->describe(QString::fromStdString(spoken::die(die, pips, held)));
     dice_[die]->setAccessibleTraits(
         {.role = QAccessible::Button, .checkable = true, .checked = held});
@@ -222,6 +230,7 @@ void BoardWindow::showBox(Box box, std::optional<int64_t> points) {
         scoreFont_.give();
     }
     news_.showBox(box, points);
+    dropStaleHint();
     boxes_[box]->showPoints(points);
     describeBox(box);
 }
@@ -283,6 +292,7 @@ void BoardWindow::paintEvent(QPaintEvent*) {
     // copied, not blended, so the felt repainted under moving dice costs a plain copy.
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     skin_.board().paint(painter, {0, 0});
+    paintHint(painter);
     scoreFont_.boardPainted(this);
 }
 
@@ -306,7 +316,11 @@ void BoardWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void BoardWindow::keyPressEvent(QKeyEvent* event) {
-    if (!keys_.press(*event, focusWidget())) {
+    const bool menuKey = event->key() == Qt::Key_Menu ||
+                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKey) {
+        openMenuAtFocus();
+    } else if (!keys_.press(*event, focusWidget())) {
         QWidget::keyPressEvent(event);
     }
 }

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "advisor/Hint.h"
 #include "game/BoardView.h"
 #include "game/Game.h"
 #include "platform/qt/WindowSystem.h"
 #include "window/BoardKeys.h"
+#include "window/BoardMenu.h"
 #include "window/BoardNews.h"
 #include "window/Controls.h"
 #include "window/HoverTracking.h"
@@ -17,6 +21,8 @@
 #include "window/WindowMove.h"
 
 namespace quibbix {
+
+class BestPlayTable;
 
 // The one window of the game: the painted board, cut to its outline, with the controls that show
 // the game. It keeps no rule of the game: it shows what the game tells it and turns clicks and
@@ -33,6 +39,16 @@ class BoardWindow : public QWidget, private BoardView {
     TableSize tableSize() const;
     // Starts `game`, shown through view(), and hands it the player's moves from now on.
     void play(Game& game);
+    // The game just finished goes to the record: a screen reader hears its full card with its
+    // place among the best once it is recorded (no place: it could not be).
+    void recordingGame() { news_.awaitPlace(); }
+    void gameRecorded(int64_t total, std::optional<int64_t> place);
+    // Offers the player's records in the menu, shown by `show`; until then the menu has no entry.
+    void offerRecords(std::function<void()> show);
+    // Offers the review of the game in the menu, shown by `show`.
+    void offerReview(std::function<void()> show);
+    // Offers best play's hint, by H and in the menu, from `table`, which must outlive the window.
+    void offerHints(BestPlayTable& table);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,15 +57,23 @@ class BoardWindow : public QWidget, private BoardView {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     void createControls();
     void connectControls();
     void describeControls();
     void describeBox(Box box);
+    void connectMenu();
+    // Opens the menu at the focused control, or at the board's centre while no control has it.
+    void openMenuAtFocus();
+    void showHowToPlay();
     // Runs what the player asked for, then tells a screen reader, if one listens, what it changed.
-    template <typename Action>
-    void runMove(spoken::Move move, Action action);
+    void runMove(spoken::Move move, const std::function<void()>& action);
+    // Best play's hint for the board as it stands, marked on it and told; gone at the next move.
+    void showHint();
+    void dropStaleHint();
+    void paintHint(QPainter& painter);
 
     void showDie(int die, int pips, TwipsPoint position, bool held) override;
     void showBox(Box box, std::optional<int64_t> points) override;
@@ -80,9 +104,15 @@ class BoardWindow : public QWidget, private BoardView {
     WindowMove* windowMove_ = nullptr;
     DeferredScoreFont scoreFont_{skin_};
     BoardKeys keys_;
+    BoardMenu* menu_ = nullptr;
+    QPointer<QWidget> howToPlay_;  // none while closed
 
     WindowSystem& windowSystem_;
     Game* game_ = nullptr;
+    BestPlayTable* hints_ = nullptr;
+    std::optional<advisor::Hint> hint_;
+    bool hintAsked_ = false;
+    spoken::Board hintBoard_;  // the board the hint was asked for
 };
 
 }  // namespace quibbix

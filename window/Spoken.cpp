@@ -114,7 +114,84 @@ std::string banner() {
     return utf8(said(QT_TRANSLATE_NOOP("Spoken", "Quibbix!! Five of a kind scored")));
 }
 
+std::string place(int64_t total, int64_t place) {
+    static constexpr std::array<const char*, 3> Podium{
+        QT_TRANSLATE_NOOP("Spoken", "Total %1, your best"),
+        QT_TRANSLATE_NOOP("Spoken", "Total %1, your second best"),
+        QT_TRANSLATE_NOOP("Spoken", "Total %1, your third best")};
+    const QString points = QString::number(total);
+    if (place >= 1 && place <= static_cast<int64_t>(Podium.size())) {
+        return sentences({utf8(said(Podium.at(static_cast<size_t>(place - 1))).arg(points))});
+    }
+    // Both at once: a place filled in first would stand for %1.
+    return sentences({utf8(said(QT_TRANSLATE_NOOP("Spoken", "Total %1, place %2 of your games"))
+                               .arg(points, QString::number(place)))});
+}
+
+std::string bestPlayExpected(double expectedFinal) {
+    return utf8(said(QT_TRANSLATE_NOOP("Spoken", "Best play from here: %1 expected"))
+                    .arg(qRound64(expectedFinal)));
+}
+
+std::string hintToRoll(double expectedFinal) {
+    return sentences(
+        {utf8(said(QT_TRANSLATE_NOOP("Spoken", "Roll"))), bestPlayExpected(expectedFinal)});
+}
+
+std::string hintToHold(const std::array<int, DieCount>& faces,
+                       const std::array<bool, DieCount>& held, double expectedFinal) {
+    QStringList kept;
+    QStringList keys;
+    for (int d = 0; d < DieCount; ++d) {
+        if (held[d]) {
+            kept.append(faceWord(faces[d]));
+            keys.append(QString::number(d + 1));
+        }
+    }
+    const QString what =
+        kept.isEmpty() ? said(QT_TRANSLATE_NOOP("Spoken", "Hold no die, roll all five"))
+                       : said(QT_TRANSLATE_NOOP("Spoken", "Hold %1: dice %2"))
+                             .arg(kept.join(QStringLiteral(", ")), keys.join(QStringLiteral(", ")));
+    return sentences({utf8(what), bestPlayExpected(expectedFinal)});
+}
+
+std::string hintToScore(Box box, int points, double expectedFinal) {
+    return sentences({utf8(said(QT_TRANSLATE_NOOP("Spoken", "Score %1 for %2"))
+                               .arg(nameOf(captionOf(box).name))
+                               .arg(points)),
+                      bestPlayExpected(expectedFinal)});
+}
+
+namespace {
+
+// The boxes open again, what follows on the card, and the turn back where it was.
+std::string undone(const Board& before, const Board& after) {
+    std::vector<std::string> parts;
+    for (Box b : AllBoxes) {
+        if (before.boxes[b] && !after.boxes[b]) {
+            parts.push_back(utf8(said(QT_TRANSLATE_NOOP("Spoken", "Undone: %1 open again"))
+                                     .arg(nameOf(captionOf(b).name))));
+        }
+    }
+    if (parts.empty()) {
+        return sentences({utf8(said(QT_TRANSLATE_NOOP("Spoken", "Nothing to undo")))});
+    }
+    if (after.bonus != before.bonus) {
+        parts.push_back(bonus(after.bonus));
+    }
+    if (after.total != before.total) {
+        parts.push_back(total(after.total));
+    }
+    parts.push_back(utf8(capitalised(rollsLeftText(after.rollsLeft))));
+    return sentences(parts);
+}
+
+}  // namespace
+
 std::string news(Move move, const Board& before, const Board& after) {
+    if (move == Move::Undo) {
+        return undone(before, after);
+    }
     std::vector<std::string> parts;
     const bool awarded = after.banner && !before.banner;
     const bool rolled = move == Move::Roll && (after.rollsLeft != before.rollsLeft || awarded);

@@ -25,6 +25,17 @@ std::string bonus(std::optional<int64_t> points);
 std::string total(std::optional<int64_t> points);
 std::string banner();
 
+// Where a finished game stands among all the player's games, by its total (place 1 is the best).
+std::string place(int64_t total, int64_t place);
+// Best play's hint, ending with the expected final score it leads to: roll; hold the dice marked
+// in `held` (faces in pips) and roll the others; or enter `points` in `box`.
+std::string hintToRoll(double expectedFinal);
+std::string hintToHold(const std::array<int, DieCount>& faces,
+                       const std::array<bool, DieCount>& held, double expectedFinal);
+std::string hintToScore(Box box, int points, double expectedFinal);
+// The expected final score alone, as the board shows it beside the marks.
+std::string bestPlayExpected(double expectedFinal);
+
 // What the board shows, as far as a player follows the game by it.
 struct Board {
     std::array<int, DieCount> faces{};  // pips
@@ -35,10 +46,12 @@ struct Board {
     bool banner = false;
     int rollsLeft = 0;
     bool cardFull = false;
+
+    friend bool operator==(const Board&, const Board&) = default;
 };
 
 // What the player asked for: a click, a key or an accessible action on one of these.
-enum class Move { Roll, Hold, Score, Reset };
+enum class Move { Roll, Hold, Score, Reset, Undo };
 
 // What `move` changed from `before` to `after`, in the order a player wants it (the dice, then the
 // card, then what comes next), as sentences; empty when it changed nothing worth telling.

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLocale>
+#include <QPointer>
 #include <QStringList>
 #include <cstdint>
 #include <cstdio>
@@ -8,9 +9,12 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
 
+#include "advisor/GameJournal.h"
+#include "advisor/TableFile.h"
 #include "game/Game.h"
 #include "platform/pulse/PulseAudioOutput.h"
 #include "platform/qt/QtServices.h"
@@ -18,9 +22,13 @@
 #include "ports/SeededRandom.h"
 #include "sound/FileCuePlayer.h"
 #include "window/Arguments.h"
+#include "window/BestPlayTable.h"
 #include "window/BoardWindow.h"
 #include "window/DiceSeed.h"
+#include "window/GameRecords.h"
 #include "window/PlayerLanguage.h"
+#include "window/RecordsWindow.h"
+#include "window/ReviewWindow.h"
 #include "window/StartupMessages.h"
 
 namespace {
@@ -104,11 +112,48 @@ int main(int argc, char* argv[]) {
         diceSeed.value_or(quibbix::seedAt(quibbix::secondsSinceMidnight())));
     const std::unique_ptr<quibbix::WindowSystem> windowSystem =
         quibbix::windowSystemOfThisSession();
+    // Found as the sounds are; read only when the player first asks for a hint.
+    quibbix::BestPlayTable bestPlay(quibbix::BestPlayTable::shippedPath(directory.path()));
     quibbix::BoardWindow window(std::move(decoded), *windowSystem);
     quibbix::MessageBoxQuestions questions(&window, *windowSystem);
+    // The record of finished games: its file is opened when a game is finished or the record is
+    // shown, never here.
+    quibbix::GameRecords records(quibbix::defaultRecordsPath(std::getenv));
+    QObject::connect(&records, &quibbix::GameRecords::recording, &window,
+                     &quibbix::BoardWindow::recordingGame);
+    QObject::connect(&records, &quibbix::GameRecords::recorded, &window,
+                     &quibbix::BoardWindow::gameRecorded);
     quibbix::Game game(window.view(), window.tableSize(),
-                       quibbix::Services{random, questions, sounds});
+                       quibbix::Services{random, questions, sounds, records});
+    // The journal of the game's decisions, and its review in a window of its own. The table of best
+    // play is read when a review first asks for it, not before: start-up stays as it was.
+    quibbix::advisor::GameJournal journal;
+    game.observe(journal);
+    std::once_flag tableRead;
+    std::optional<quibbix::advisor::ValueTable> table;
+    const auto reviewTable = [&]() -> const quibbix::advisor::ValueTable& {
+        std::call_once(tableRead, [&] {
+            table = quibbix::advisor::loadBestPlay(
+                quibbix::advisor::shippedTablePath(directory.path()));
+        });
+        return *table;
+    };
+    // Made when first asked for, so that start-up makes no more widgets than before.
+    std::unique_ptr<quibbix::ReviewWindow> review;
+    window.offerReview([&] {
+        if (!review) {
+            review = std::make_unique<quibbix::ReviewWindow>(reviewTable, &window);
+        }
+        review->review(journal.entries());
+        review->show();
+        review->raise();
+        review->activateWindow();
+    });
     window.play(game);
+    // The records window, from the menu and Ctrl+H, made when first asked for.
+    QPointer<quibbix::RecordsWindow> recordsWindow;
+    window.offerRecords([&] { quibbix::RecordsWindow::showOver(recordsWindow, records, &window); });
+    window.offerHints(bestPlay);
     window.show();
     return application.exec();
 }

@@ -135,5 +135,21 @@ TEST_F(TableFile, ATableThatCannotBeWrittenSaysWhy) {
     EXPECT_NE(problem.find("cannot write"), std::string::npos) << problem;
 }
 
+// The game finds its table as it finds its sounds: beside the program (a build tree), then in
+// ../share/quibbix/ (an installed program), else the path beside the program, which the loading
+// then finds missing.
+TEST_F(TableFile, TheShippedTableIsFoundBesideTheProgramThenInShare) {
+    const fs::path bin = folder / "bin";
+    const fs::path share = folder / "share/quibbix";
+    fs::create_directories(bin);
+    fs::create_directories(share);
+    const std::string beside = (bin / "best-play.table").string();
+    EXPECT_EQ(shippedTablePath(bin.string()), beside) << "found nowhere";
+    std::ofstream((share / "best-play.table").string()).put('x');
+    EXPECT_EQ(shippedTablePath(bin.string()), (share / "best-play.table").string());
+    std::ofstream(beside).put('x');
+    EXPECT_EQ(shippedTablePath(bin.string()), beside) << "beside the program comes first";
+}
+
 }  // namespace
 }  // namespace quibbix::advisor

@@ -13,6 +13,7 @@
 #include "game/Game.h"
 #include "ports/Services.h"
 #include "ports/Twips.h"
+#include "records/FinishedGame.h"
 #include "window/Layout.h"
 
 namespace quibbix::testing {
@@ -120,6 +121,12 @@ struct CueRecorder : CuePlayer {
     }
 };
 
+// The finished games the game handed to the record, in order.
+struct KeptGames : GameRecorder {
+    std::vector<FinishedGame> kept;
+    void recordFinished(const FinishedGame& game) override { kept.push_back(game); }
+};
+
 // r that makes Int(r x span) + offset land on `target`.
 inline double rOf(int32_t target, int32_t offset, double span) {
     return (target - offset + 0.5) / span;
@@ -148,7 +155,8 @@ struct TestTable {
     ScriptedRandom random;
     ScriptedQuestions questions;
     CueRecorder cues;
-    Game game{view, BoardTable, Services{random, questions, cues}};
+    KeptGames records;
+    Game game{view, BoardTable, Services{random, questions, cues, records}};
 
     TestTable() { game.start(); }
 

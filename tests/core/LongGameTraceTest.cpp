@@ -108,7 +108,8 @@ class LongGameTrace : public ::testing::Test {
     SeededRandom random{seedAt(GameSeed)};
     ObservingQuestions questions{observer, choices};
     ObservingCues cues{observer};
-    Game game{view, testing::BoardTable, Services{random, questions, cues}};
+    testing::KeptGames records;
+    Game game{view, testing::BoardTable, Services{random, questions, cues, records}};
     Coverage seen;
     int rollsThisTurn_ = 0;  // as the player counts them: roll sounds since the dice came home
 

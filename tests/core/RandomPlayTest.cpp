@@ -35,7 +35,8 @@ class RandomPlay : public ::testing::Test {
     SeededRandom random{seedAt(12345.5f)};
     RandomPlayer player;
     NoSound sounds;
-    Game game{view, testing::BoardTable, Services{random, player, sounds}};
+    testing::KeptGames records;
+    Game game{view, testing::BoardTable, Services{random, player, sounds, records}};
 
     void expectHolderHoldsHeldDiceApart(int step) {
         std::vector<int32_t> lefts;

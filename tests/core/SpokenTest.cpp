@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "FakeView.h"
@@ -145,6 +146,21 @@ TEST(Spoken, EachMoveTellsWhatItChanged) {
          },
          "New game, the card is clear."},
         {"a reset answered No", Move::Reset, [](spoken::Board&) {}, ""},
+        {"an undo", Move::Undo,
+         [](spoken::Board& b) {
+             b.boxes[Box::Chance].reset();
+             b.total = 18;
+         },
+         "Undone: Chance open again. Total, 18. 2 rolls left."},
+        {"an undo of the bonus and the first entry", Move::Undo,
+         [](spoken::Board& b) {
+             b.boxes = {};
+             b.bonus.reset();
+             b.total.reset();
+         },
+         "Undone: Sixes open again. Undone: Chance open again. Total, none. 2 rolls left."},
+        {"an undo with nothing to take back", Move::Undo, [](spoken::Board&) {},
+         "Nothing to undo."},
     };
     for (const Case& c : cases) {
         const spoken::Board before = midGame();
@@ -166,7 +182,8 @@ TEST(BoardNews, EachMoveIsWordedFromWhatTheGameToldTheBoard) {
     testing::ScriptedRandom random;
     testing::ScriptedQuestions questions;
     testing::CueRecorder cues;
-    Game game(news, testing::BoardTable, Services{random, questions, cues});
+    testing::KeptGames records;
+    Game game(news, testing::BoardTable, Services{random, questions, cues, records});
     game.start();
     const auto move = [&news](Move kind, const std::function<void()>& action) {
         news.moveBegins(kind);
@@ -187,6 +204,52 @@ TEST(BoardNews, EachMoveIsWordedFromWhatTheGameToldTheBoard) {
     questions.answers = {Answer::Yes};
     EXPECT_EQ(move(Move::Reset, [&game] { game.reset(); }), "New game, the card is clear.");
     EXPECT_EQ(move(Move::Score, [&game] { game.scoreBox(Box::Ones); }), "");
+}
+
+TEST(Spoken, AFinishedGameIsPlacedAmongTheBest) {
+    const struct {
+        int64_t place;
+        const char* said;
+    } cases[] = {{1, "Total 251, your best."},
+                 {2, "Total 251, your second best."},
+                 {3, "Total 251, your third best."},
+                 {4, "Total 251, place 4 of your games."},
+                 {1234, "Total 251, place 1234 of your games."}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(spoken::place(251, c.place), c.said);
+    }
+}
+
+// The full card's news waits for the record, and is told with the game's place among the best,
+// or alone when the game could not be kept.
+TEST(BoardNews, TheFullCardIsToldWithItsPlaceOnceRecorded) {
+    for (const std::optional<int64_t> place :
+         {std::optional<int64_t>(3), std::optional<int64_t>()}) {
+        BoardNews news;
+        testing::ScriptedRandom random;
+        testing::ScriptedQuestions questions;
+        testing::CueRecorder cues;
+        struct AwaitingRecords : GameRecorder {
+            BoardNews& news;
+            explicit AwaitingRecords(BoardNews& told) : news(told) {}
+            void recordFinished(const FinishedGame&) override { news.awaitPlace(); }
+        } records{news};
+        Game game(news, testing::BoardTable, Services{random, questions, cues, records});
+        GameSetup setup;
+        setup.rollsTaken = 1;
+        setup.faces = {1, 2, 3, 4, 6};
+        setup.boxes = {1, 2, 3, 4, 5, 6, 10, 0, 25, 30, 40, std::nullopt, 0};
+        game.start(setup);
+        news.moveBegins(spoken::Move::Score);
+        game.scoreBox(Box::Chance);
+        const std::string full = news.moveEnded();
+        EXPECT_EQ(full, "Chance, 16. Total, 142. The card is full.");
+        EXPECT_TRUE(news.holds(full)) << "told before its place is known";
+        EXPECT_EQ(news.placeKnown(142, place),
+                  place ? full + " Total 142, your third best." : full);
+        // The next move is told at once again.
+        EXPECT_FALSE(news.holds("No rolls left."));
+    }
 }
 
 }  // namespace

@@ -54,12 +54,15 @@ int main(int argc, char** argv) {
             return quibbix::Answer::No;
         }
     } noQuestions;
+    struct NoRecord : quibbix::GameRecorder {
+        void recordFinished(const quibbix::FinishedGame&) override {}
+    } noRecord;
     quibbix::SeededRandom random(0);
     const std::unique_ptr<quibbix::WindowSystem> windowSystem =
         quibbix::windowSystemOfThisSession();
     quibbix::BoardWindow window(quibbix::loadSkinPictures(), *windowSystem);
     quibbix::Game game(window.view(), window.tableSize(),
-                       quibbix::Services{random, noQuestions, silence});
+                       quibbix::Services{random, noQuestions, silence, noRecord});
     window.play(game);
     // As in the game, the score font arrives just after the board's first frame.
     window.grab();

@@ -15,8 +15,11 @@ Usage: atspi.py COMMAND [ARGS]
                   and value of the object when the change arrives
   dice            one line per die: "X Y FACE HELD", its top-left corner on the screen, its face
                   (1..6) and 1 when held, as its name and place tell them
+  news            the words of the game's latest news, as its notification names them
   dialog TITLE    one line per object of the game's other window titled TITLE (a question), as
                   tree prints them; waits up to 10 s for it
+  window TITLE    one line per object of the game's other window titled TITLE (the records
+                  window): "ROLE|NAME|DESCRIPTION|TEXT"; waits up to 10 s for it
 
 The game is the application whose window is titled "QuibBix!".
 """
@@ -111,6 +114,24 @@ def watch(window, count, then):
     pyatspi.Registry.deregisterEventListener(on_change, VALUE_CHANGED)
 
 
+def other_window(title):
+    for _ in range(100):
+        found = [w for app in pyatspi.Registry.getDesktop(0) if app is not None
+                 for w in app if w is not None and w.name == title]
+        if found:
+            return found[0]
+        time.sleep(0.1)
+    sys.exit("no window titled %r on the accessibility bus" % title)
+
+
+def text_of(obj):
+    try:
+        text = obj.queryText()
+    except NotImplementedError:
+        return ""
+    return text.getText(0, -1).replace("\n", " ")
+
+
 def find_window():
     for _ in range(100):
         window = game_window()
@@ -154,16 +175,15 @@ def main(argv):
                 words = obj.name.split(", ")
                 x, y = obj.queryComponent().getPosition(pyatspi.DESKTOP_COORDS)
                 print(x, y, faces.index(words[1]) + 1, int(words[2] == "held"))
-    elif command == "dialog":
-        for _ in range(100):
-            dialogs = [w for app in pyatspi.Registry.getDesktop(0) if app is not None
-                       for w in app if w is not None and w.name == argv[2]]
-            if dialogs:
-                for obj in objects(dialogs[0]):
-                    print(describe(obj))
-                return
-            time.sleep(0.1)
-        sys.exit("no window titled %r on the accessibility bus" % argv[2])
+    elif command == "news":
+        for obj in objects(window):
+            if obj.getRole() == pyatspi.ROLE_NOTIFICATION:
+                print(obj.name)
+    elif command in ("dialog", "window"):
+        other = other_window(argv[2])
+        for obj in objects(other):
+            print(describe(obj) if command == "dialog" else
+                  "%s|%s|%s|%s" % (obj.getRoleName(), obj.name, obj.description, text_of(obj)))
     elif command == "wait":
         for _ in range(100):
             if any(o.name == argv[2] for o in controls(window)):

@@ -226,6 +226,17 @@ game_card_a11y() {
     done
 }
 
+# game_first_open: the index of the first open box on the card as AT-SPI tells it (0 is Ones), or
+# "none" when the card is full.
+game_first_open() {
+    local i=0 value
+    while read -r value; do
+        [[ $value == - ]] && { echo "$i"; return; }
+        i=$((i + 1))
+    done < <(game_card_a11y | head -n 13)
+    echo none
+}
+
 # game_card_values: the same fifteen places as their value interfaces tell them: the number, or "-"
 # where there is none (an open box, an empty bonus or total reads NaN).
 game_card_values() {
@@ -235,6 +246,17 @@ game_card_values() {
         value=$(grep -m 1 -F -- "$caption, " <<<"$values" | cut -d'|' -f2)
         case $value in nan | "") echo - ;; *) echo "$value" ;; esac
     done
+}
+
+# game_recorded_card: the last game in the player's record ($XDG_DATA_HOME/quibbix/records.sqlite),
+# read with Debian's sqlite3 as game_card_a11y prints a full card: the thirteen boxes, the bonus
+# ("-" when not earned) and the total, one a line.
+game_recorded_card() {
+    sqlite3 -readonly -list -separator $'\n' "$XDG_DATA_HOME/quibbix/records.sqlite" \
+        "SELECT ones, twos, threes, fours, fives, sixes, three_of_kind, four_of_kind, full_house,
+                small_straight, large_straight, chance, five_of_a_kind,
+                CASE WHEN bonus THEN '35' ELSE '-' END, total
+         FROM game ORDER BY id DESC LIMIT 1"
 }
 
 # The score places on the screen, in the order of GAME_CAPTIONS: "x0 y0 x1 y1" of each one's digits.

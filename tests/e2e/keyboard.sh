@@ -2,7 +2,8 @@
 # a die, a held die and a box), R, the digit keys, Tab and Enter through thirteen boxes, the zero
 # question answered with Y, the card as AT-SPI tells it against the card on the screen, Enter held
 # on Reset and on Quit (the repeats must not answer the question it opens), then Reset and Quit
-# through Ctrl+N and Ctrl+Q and their questions. Runs under dbus-run-session.
+# through Ctrl+N and Ctrl+Q and their questions; the finished game read back from the record with
+# sqlite3. Runs under dbus-run-session.
 # Usage: dbus-run-session -- bash keyboard.sh PATH/TO/quibbix PATH/TO/quibbix_card_picture
 
 source "$(dirname "$0")/game.sh"
@@ -11,6 +12,8 @@ GAME_CARD_PICTURE=${2:?usage: keyboard.sh PATH/TO/quibbix PATH/TO/quibbix_card_p
 game_read_captions
 
 e2e_init keyboard
+# The player's record goes where the test reads it back.
+export XDG_DATA_HOME=$E2E_TMP/data
 game_start_accessible "$BIN"
 e2e_listen cues
 xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || xdotool windowfocus --sync "$E2E_WID"
@@ -31,7 +34,7 @@ focus_on() { [[ $(game_a11y focused) == "$1" ]]; }
 die_is() { game_a11y_name "Die $1," | grep -q ", $2\$"; }
 # A roll happened, or five of a kind scored itself and gave Roll its three rolls back.
 rolled() { [[ $(game_a11y_name Roll) != "Roll, 3 rolls left" || $(game_a11y_name "Quibbix!!,") != "Quibbix!!, open" ]]; }
-rolled_or_card_full() { [[ $(game_a11y_name Roll) != "Roll, 3 rolls left" || $(first_open) == none ]]; }
+rolled_or_card_full() { [[ $(game_a11y_name Roll) != "Roll, 3 rolls left" || $(game_first_open) == none ]]; }
 focus_on_open_box() { [[ $(game_a11y focused) =~ ^"${GAME_CAPTIONS[$1]}, open, "[0-9]+" with these dice"$ ]]; }
 
 # --- the focus mark --------------------------------------------------------------------------------
@@ -81,15 +84,6 @@ press space
 e2e_check "Space puts it back" eventually die_is 1 "on the table"
 
 # --- a whole game ---------------------------------------------------------------------------------------
-first_open() {
-    local i=0 value
-    while read -r value; do
-        [[ $value == - ]] && { echo "$i"; return; }
-        i=$((i + 1))
-    done < <(game_card_a11y | head -n 13)
-    echo none
-}
-
 turn=1
 zero_asked=0
 while ((turn <= 20)); do
@@ -100,7 +94,7 @@ while ((turn <= 20)); do
     if [[ $(game_a11y_name Roll) == "Roll, 3 rolls left" ]]; then
         e2e_log "turn $turn: five of a kind scored itself"
         turn=$((turn + 1))
-        [[ $(first_open) == none ]] && break
+        [[ $(game_first_open) == none ]] && break
         continue
     fi
     if ((turn == 2)); then
@@ -113,7 +107,7 @@ while ((turn <= 20)); do
         e2e_check "after three rolls R is refused" test "$(game_a11y names Die)" = "$before"
         e2e_check "and Roll says no rolls are left" test "$(game_a11y_name Roll)" = "Roll, no rolls left"
     fi
-    box=$(first_open)
+    box=$(game_first_open)
     target=$((6 + box))
     for ((n = (target - focus + 21) % 21; n > 0; n--)); do xdotool key Tab; done
     e2e_settle 0.2
@@ -134,7 +128,7 @@ while ((turn <= 20)); do
     [[ $(game_a11y_name "${GAME_CAPTIONS[box]},") != *", open" ]] ||
         e2e_check "turn $turn: Enter scores box $box" false
     turn=$((turn + 1))
-    [[ $(first_open) == none ]] && break
+    [[ $(game_first_open) == none ]] && break
 done
 # The focus goes on to Reset, off the card, so that the mark crosses no digits on the screen.
 for ((n = 19 - focus; n > 0; n--)); do xdotool key Tab; done
@@ -151,6 +145,8 @@ e2e_check "the total is the sum of the card" \
 e2e_check "the values read through AT-SPI say what the names say" test "$(game_card_values)" = "$card"
 e2e_check "the card read through AT-SPI is exactly the card on the screen" card_on_screen "$card" "$full"
 ((zero_asked)) && e2e_log "a zero was asked about and answered with Y"
+recorded() { [[ $(game_recorded_card 2>/dev/null) == "$card" ]]; }
+e2e_check "the finished game is in the record as the card shows it (sqlite3)" eventually recorded
 
 # --- a held Enter never answers the question it opens ----------------------------------------------------
 # Held for a second and a half, the key repeats into the question; only a fresh press answers.

@@ -1,7 +1,8 @@
 # The game in the player's language, end to end, in German: the desktop's locale alone decides it.
 # What a screen reader reads over AT-SPI (the controls' names, a question's text and buttons) is
 # German; the card, the emblem's motto and the Reset and Quit buttons on the screen are the
-# generator's German pictures, pixel for pixel (and not the English ones). Runs under
+# generator's German pictures, pixel for pixel (and not the English ones); F1 opens how to play
+# under its German title. Runs under
 # dbus-run-session.
 # Usage: dbus-run-session -- bash language.sh PATH/TO/quibbix
 
@@ -64,6 +65,15 @@ e2e_check "Neues Spiel asks for a new game in the same words" \
 e2e_answer "$question" Escape
 e2e_check "Escape answers Nein and the game goes on" e2e_app_running
 
+# --- best play's hint ---------------------------------------------------------------------------------------
+xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || xdotool windowfocus --sync "$E2E_WID"
+xdotool key --clearmodifiers h
+german_hint() {
+    game_a11y news | grep -q -E '^(Würfeln|.* halten: Würfel .*|Keinen Würfel halten, alle fünf würfeln|.* Punkte in .* eintragen)\. Bestes Spiel von hier: [0-9]+ erwartet\.$'
+}
+e2e_wait_for 5 german_hint
+e2e_check "H tells best play's hint in German ('$(game_a11y news)')" german_hint
+
 game_a11y press Beenden
 question=$(e2e_wait_dialog 'Quibbix!' 10) || e2e_die "Beenden asked nothing"
 asked=$(game_a11y dialog 'Quibbix!')
@@ -73,5 +83,15 @@ german_buttons() { grep -q '^push button|Ja|' <<<"$asked" && grep -q '^push butt
 e2e_check "with the German buttons Ja and Nein" german_buttons
 e2e_answer "$question" Escape
 e2e_check "Escape answers Nein and the game goes on" e2e_app_running
+
+# --- how to play ---------------------------------------------------------------------------------------
+xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || xdotool windowfocus --sync "$E2E_WID"
+xdotool key --clearmodifiers F1
+rules=$(e2e_wait_dialog 'So spielt man Quibbix' 10)
+e2e_check "F1 opens how to play under its German title" test -n "$rules"
+if [[ -n $rules ]]; then
+    e2e_shot how-to-play >/dev/null
+    e2e_answer "$rules" Escape
+fi
 
 e2e_finish

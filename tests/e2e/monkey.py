@@ -26,6 +26,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import shot  # noqa: E402  (the dice analysis the other end-to-end tests use)
 
 TITLE, ASK_TITLE, QUIT_TITLE = "QuibBix!", "Quibbix!!", "Quibbix!"
+RULES_TITLE = "How to play Quibbix"  # F1's window
 g = shot.geometry  # the board's places and sizes, from the program's own headers
 BOARD_W, BOARD_H = g.GAME_W, g.GAME_H
 SHAPE = "%dx%d+%d+%d" % g.GAME_SHAPE
@@ -660,6 +661,8 @@ class Monkey:
             key = r.choice(KEYS)
             self.trail[-1] += " " + key
             self.xdo("key", key)
+            if key == "F1":
+                self.close_rules()
         elif kind == "reset":
             self.xdo("mousemove", *self.at(RESET), "click", "1")
             self.ask(ASK_TITLE, reset=True)
@@ -674,6 +677,23 @@ class Monkey:
                            stderr=subprocess.DEVNULL)
             self.xdo("key", "--clearmodifiers", "alt+F4")
             self.expect_end("the window manager closed it (Alt+F4)")
+
+    def close_rules(self):
+        """F1 opens how to play beside the board; it must come, and Escape must close it."""
+        deadline = time.monotonic() + 5
+        while not self.windows(RULES_TITLE):
+            self.expect_running("while how to play should open")
+            if time.monotonic() > deadline:
+                raise Finding("no window '%s' after F1" % RULES_TITLE)
+            time.sleep(0.02)
+        wid = self.windows(RULES_TITLE)[0]
+        self.activate(wid)
+        self.xdo("key", "Escape")
+        deadline = time.monotonic() + 5
+        while self.windows(RULES_TITLE):
+            if time.monotonic() > deadline:
+                raise Finding("Escape left '%s' open" % RULES_TITLE)
+            time.sleep(0.02)
 
     def ask(self, title, reset=False):
         deadline = time.monotonic() + 5

@@ -248,7 +248,9 @@ for ((TURN = 1; TURN <= 13; TURN++)); do
         score=$(said_from "$SINCE" | grep "^notification ${GAME_CAPTIONS[BOX]}, " | tail -n 1)
     fi
     # The total is told when it changes: after a zero only if it was blank.
-    if [[ $offer == 0 && ${CARD[14]} != - ]]; then told="( The card is full\.)?$"; else told=" Total, [0-9]+\."; fi
+    # The full card comes with the game's place among the player's games: the first, the best.
+    full="( The card is full\. Total [0-9]+, your best\.)?"
+    if [[ $offer == 0 && ${CARD[14]} != - ]]; then told="$full$"; else told=" Total, [0-9]+\.$full"; fi
     e2e_check "turn $TURN: ${GAME_CAPTIONS[BOX]} scored what its name offered ($offer), and the total is told" \
         grep -q -E "^notification ${GAME_CAPTIONS[BOX]}, $offer\.( Bonus, 35\.)?$told" <<<"$score"
     [[ $score == *"Bonus, 35."* ]] && heard_bonus=1
@@ -263,7 +265,8 @@ if ((BAD != 0)); then
     stall_report >&2
     e2e_die "the game by keys stopped early; Orca's words are in $E2E_ART/orca-debug.txt"
 fi
-e2e_check "the last score says the card is full" grep -q "The card is full\.$" <<<"$score"
+e2e_check "the last score says the card is full and the game's place" \
+    grep -q -E "The card is full\. Total ${CARD[14]}, your best\.$" <<<"$score"
 e2e_log "heard: the bonus $((heard_bonus ? 1 : 0)), an award $((heard_award ? 1 : 0)), the zero question $((heard_question ? 1 : 0))"
 e2e_check "a refused roll is told" key r "^notification The card is full\.$"
 # Tab goes on down the card (past a five-of-a-kind box filled by an award) to Reset.

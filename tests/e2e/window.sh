@@ -96,6 +96,9 @@ e2e_check "left drag by $dx,$dy moves the window from $wx,$wy by exactly that (n
 e2e_drag "$fx" "$fy" "$((-dx))" "$((-dy))" 3
 read -r rx ry _ _ < <(e2e_geometry)
 e2e_check "right drag leaves the window at $nx,$ny (now $rx,$ry)" test "$rx,$ry" = "$nx,$ny"
+# The right button on the felt opened the board's menu (menu.sh looks at it): Escape closes it.
+xdotool key Escape
+e2e_settle 0.3
 # A drag faster than the window follows: every motion arrives before the last move is carried out.
 # The button comes up once the window had time to get there, as a hand lets go.
 read -r ax ay < <(e2e_abs "$fx" "$fy")

@@ -20,9 +20,10 @@ struct PlayedBoard {
     WindowSystem& windowSystem;
     SeededRandom random{seedAt(0.0F)};
     CueRecorder cues;
+    KeptGames records;
     BoardWindow window{loadSkinPictures(), windowSystem};
     MessageBoxQuestions questions{&window, windowSystem};
-    Game game{window.view(), window.tableSize(), Services{random, questions, cues}};
+    Game game{window.view(), window.tableSize(), Services{random, questions, cues, records}};
 };
 
 }  // namespace quibbix::testing

@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QImage>
+#include <QMenu>
+#include <string>
+
+#include "advisor/Advice.h"
+#include "advisor/Hint.h"
+#include "advisor/TableFile.h"
+#include "tests/window/WindowFixture.h"
+#include "window/BestPlayTable.h"
+#include "window/Spoken.h"
+
+namespace quibbix {
+namespace {
+
+// The marks' inks, as the window paints them.
+const QColor HintInk(40, 230, 220);
+const QColor PutBackInk(255, 120, 200);
+
+// Dice after a roll, spread over the felt.
+GameSetup rolled(int rollsTaken, std::array<int, DieCount> faces) {
+    return {.rollsTaken = rollsTaken,
+            .faces = faces,
+            .spots = {{{4500, 1500}, {6000, 1500}, {7500, 1500}, {5200, 3000}, {6800, 3000}}}};
+}
+
+// The board offering hints from the table the build solved.
+class Hint : public Window {
+  protected:
+    void SetUp() override {
+        window.offerHints(bestPlay);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    void setUp(const GameSetup& setup) {
+        board.game.start(setup);
+        QApplication::processEvents();
+    }
+
+    void pressH() { pressKey(&window, Qt::Key_H, Qt::NoModifier, QStringLiteral("h"), false); }
+    std::string news() { return control("news")->accessibleName().toStdString(); }
+
+    // The ink just outside the control's left edge, where its ring runs; for a dashed ring, any
+    // ink of that colour down that edge.
+    bool ringedIn(const char* name, const QColor& ink) {
+        const QImage shot = window.grab().toImage();
+        const QRect at = control(QString::fromLatin1(name))->geometry();
+        for (int y = at.top(); y <= at.bottom(); ++y) {
+            if (shot.pixelColor(at.left() - 5, y) == ink) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The expected score's label on the felt, between the card and the holder row.
+    bool expectedScoreShown() {
+        const QImage shot = window.grab().toImage();
+        for (int y = 440; y < 470; ++y) {
+            for (int x = 25; x < 330; ++x) {
+                if (shot.pixelColor(x, y) == HintInk) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    // H on the board set up so; what the advisor itself advises for the same moment.
+    advisor::Hint hintAfterH(const GameSetup& setup, int rollsLeft) {
+        setUp(setup);
+        pressH();
+        advisor::Moment moment;
+        moment.faces = setup.faces;
+        moment.rollsLeft = rollsLeft;
+        for (Box box : AllBoxes) {
+            moment.boxes[box] = setup.boxes[box];
+        }
+        advisor::Advisor advisor(table);
+        return *advisor::hintAt(advisor, table, moment);
+    }
+
+    BestPlayTable bestPlay{QUIBBIX_BEST_PLAY_TABLE};
+    advisor::ValueTable table = advisor::loadBestPlay(QUIBBIX_BEST_PLAY_TABLE);
+};
+
+TEST_F(Hint, BeforeTheFirstRollItSaysToRollWithTheExpectedScoreOfANewGame) {
+    pressH();
+    EXPECT_EQ(news(), "Roll. Best play from here: 258 expected.");
+    EXPECT_TRUE(board.game.hintShown());
+    EXPECT_TRUE(expectedScoreShown());
+    for (const char* die : {"die0", "die1", "die2", "die3", "die4"}) {
+        EXPECT_FALSE(ringedIn(die, HintInk)) << die;
+    }
+}
+
+TEST_F(Hint, AfterARollWithRollsLeftTheDiceToHoldAreRingedAndTold) {
+    const GameSetup setup = rolled(1, {6, 2, 6, 3, 6});
+    const advisor::Hint expected = hintAfterH(setup, 2);
+    ASSERT_EQ(expected.kind, advisor::Hint::Kind::Hold);
+    EXPECT_EQ(news(), spoken::hintToHold(setup.faces, expected.held, expected.expectedFinal));
+    for (int die = 0; die < DieCount; ++die) {
+        const std::string name = "die" + std::to_string(die);
+        EXPECT_EQ(ringedIn(name.c_str(), HintInk), expected.held[static_cast<size_t>(die)]) << name;
+    }
+}
+
+TEST_F(Hint, AHeldDieBestPlayWouldRollIsRingedToPutBack) {
+    setUp(rolled(1, {6, 2, 6, 3, 6}));
+    control<BoardControl>("die1")->activate();  // holds the two
+    pressH();
+    EXPECT_TRUE(ringedIn("die1", PutBackInk));
+    EXPECT_FALSE(ringedIn("die3", PutBackInk));
+}
+
+TEST_F(Hint, AfterTheThirdRollTheBoxToTakeIsRingedAndTold) {
+    const GameSetup setup = rolled(3, {2, 3, 4, 5, 6});
+    const advisor::Hint expected = hintAfterH(setup, 0);
+    ASSERT_EQ(expected.kind, advisor::Hint::Kind::Score);
+    EXPECT_EQ(news(), spoken::hintToScore(expected.box, 40, expected.expectedFinal));
+    EXPECT_TRUE(ringedIn(("box" + std::to_string(rowOf(expected.box))).c_str(), HintInk));
+}
+
+// Each kind of move takes the marks away.
+TEST_F(Hint, TheMarksGoAtTheNextMove) {
+    const struct {
+        const char* move;
+        const char* control;
+    } moves[] = {{"roll", "rollButton"}, {"hold", "die0"}, {"score", "box11"}};
+    for (const auto& next : moves) {
+        setUp(rolled(1, {6, 2, 6, 3, 6}));
+        pressH();
+        ASSERT_TRUE(ringedIn("die0", HintInk)) << next.move;
+        control<BoardControl>(QString::fromLatin1(next.control))->activate();
+        QApplication::processEvents();
+        for (const char* die : {"die0", "die2", "die4"}) {
+            EXPECT_FALSE(ringedIn(die, HintInk)) << next.move << " " << die;
+        }
+        EXPECT_FALSE(expectedScoreShown()) << next.move;
+    }
+}
+
+TEST_F(Hint, TheMarksGoAtAnUndo) {
+    setUp(rolled(3, {2, 3, 4, 5, 6}));
+    control<BoardControl>("box11")->activate();  // an entry to take back
+    pressH();
+    ASSERT_EQ(news().rfind("Roll.", 0), 0U) << news();
+    ASSERT_TRUE(expectedScoreShown());
+    pressKey(&window, Qt::Key_Z, Qt::ControlModifier, QString(), false);
+    ASSERT_EQ(control<TextBox>("box11")->text(), "");
+    EXPECT_FALSE(expectedScoreShown());
+}
+
+TEST_F(Hint, OnAFullCardThereIsNoHintAndTheEntryIsGreyedOut) {
+    GameSetup full{.rollsTaken = 0};
+    for (Box box : AllBoxes) {
+        full.boxes[box] = 0;
+    }
+    setUp(full);
+    pressH();
+    EXPECT_FALSE(board.game.hintShown());
+    EXPECT_EQ(news(), "No news yet");
+    QMenu& menu = *window.findChild<QMenu*>("boardMenu");
+    auto* entry = window.findChild<QAction*>("hintEntry");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_EQ(entry->shortcut(), QKeySequence(Qt::Key_H));
+    emit menu.aboutToShow();
+    EXPECT_FALSE(entry->isEnabled());
+    emit menu.aboutToHide();
+}
+
+TEST_F(Hint, TheMenuEntryGivesTheSameHintAsTheKey) {
+    setUp(rolled(1, {6, 2, 6, 3, 6}));
+    window.findChild<QAction*>("hintEntry")->trigger();
+    EXPECT_TRUE(ringedIn("die0", HintInk));
+    EXPECT_TRUE(board.game.hintShown());
+    board.game.start();
+    EXPECT_FALSE(board.game.hintShown());
+}
+
+}  // namespace
+}  // namespace quibbix

@@ -1,0 +1,162 @@
+// The records window over a real record in a temporary folder, as the program wires it.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTreeWidget>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "tests/records/TestFolders.h"
+#include "window/GameRecords.h"
+#include "window/RecordsWindow.h"
+
+namespace quibbix {
+namespace {
+
+FinishedGame gameOf(int64_t total, bool undoUsed = false) {
+    FinishedGame game;
+    game.total = total;
+    game.boxes[Box::Chance] = total;
+    game.undoUsed = undoUsed;
+    game.bonus = total > 200;
+    game.fiveOfAKindAwards = total > 250 ? 1 : 0;
+    return game;
+}
+
+class Records : public ::testing::Test {
+  protected:
+    test::TemporaryFolder folder;
+    int64_t now = 1'800'000'000;
+    GameRecords records{folder.path() / "quibbix" / "records.sqlite", [this] { return now++; }};
+    std::vector<std::pair<int64_t, std::optional<int64_t>>> told;
+    QPointer<RecordsWindow> window;
+
+    Records() {
+        QObject::connect(&records, &GameRecords::recorded,
+                         [this](int64_t total, std::optional<int64_t> place) {
+                             told.emplace_back(total, place);
+                         });
+    }
+    ~Records() override { delete window; }
+
+    // Finishes a game and lets the program write it, after the frame, as it does.
+    void finish(const FinishedGame& game) {
+        records.recordFinished(game);
+        QCoreApplication::sendPostedEvents(&records);
+    }
+    void show() { RecordsWindow::showOver(window, records, nullptr); }
+    template <typename Control = QLabel>
+    Control* part(const char* name) {
+        auto* found = window->findChild<Control*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QString statistic(const QString& label) {
+        for (QLabel* name : window->findChildren<QLabel*>()) {
+            if (name->text() == label && name->buddy() != nullptr) {
+                return qobject_cast<QLabel*>(name->buddy())->text();
+            }
+        }
+        return QStringLiteral("(none)");
+    }
+};
+
+TEST_F(Records, EachFinishedGameIsWrittenAfterTheFrameAndToldWithItsPlace) {
+    records.recordFinished(gameOf(180));
+    EXPECT_TRUE(told.empty()) << "written while the frame waits";
+    QCoreApplication::sendPostedEvents(&records);
+    for (const int64_t total : {240, 200, 90}) {
+        finish(gameOf(total));
+    }
+    using Told = std::pair<int64_t, std::optional<int64_t>>;
+    EXPECT_EQ(told, (std::vector<Told>{{180, 1}, {240, 1}, {200, 2}, {90, 4}}));
+    EXPECT_EQ(records.lastFailure(), std::nullopt);
+}
+
+TEST_F(Records, BeforeTheFirstGameTheWindowSaysSo) {
+    show();
+    EXPECT_TRUE(part("recordsEmpty")->isVisibleTo(window));
+    EXPECT_FALSE(part<QTreeWidget>("bestScores")->isVisibleTo(window));
+    EXPECT_FALSE(part("recordsNote")->isVisibleTo(window));
+}
+
+TEST_F(Records, TheWindowShowsTheBestTenTheStatisticsAndTheChart) {
+    const int64_t totals[] = {150, 260, 120, 199, 230, 310, 140, 175, 205, 95, 188, 222};
+    for (const int64_t total : totals) {
+        finish(gameOf(total, total == 199));
+    }
+    show();
+    EXPECT_FALSE(part("recordsEmpty")->isVisibleTo(window));
+    auto* best = part<QTreeWidget>("bestScores");
+    ASSERT_EQ(best->topLevelItemCount(), 10);
+    QStringList shown;
+    for (int row = 0; row < best->topLevelItemCount(); ++row) {
+        shown << best->topLevelItem(row)->text(1);
+    }
+    EXPECT_EQ(shown.join(' '), "310 260 230 222 205 199 188 175 150 140");
+    // The last game played, 222, is marked and stands out; the one played with undo says so.
+    EXPECT_EQ(best->topLevelItem(3)->text(3), "latest game");
+    EXPECT_TRUE(best->topLevelItem(3)->font(1).bold());
+    EXPECT_FALSE(best->topLevelItem(0)->font(1).bold());
+    EXPECT_EQ(best->topLevelItem(5)->text(3), "undo used");
+    EXPECT_EQ(best->topLevelItem(0)->text(0), "1");
+
+    EXPECT_EQ(statistic("Games finished"), "12");
+    EXPECT_EQ(statistic("Average"), "191.2");
+    EXPECT_EQ(statistic("Best"), "310");
+    EXPECT_EQ(statistic("With the bonus"), "5 games (42%)");
+    EXPECT_EQ(statistic("With a five of a kind"), "2 games (17%)");
+    EXPECT_EQ(part<QWidget>("chart")->accessibleDescription(),
+              "Totals of 12 games in order of play: 150 at first, 222 lately; the lowest 95, the "
+              "highest 310.");
+
+    // A game finished while the window is open shows at once.
+    finish(gameOf(400));
+    EXPECT_EQ(statistic("Games finished"), "13");
+    EXPECT_EQ(best->topLevelItem(0)->text(3), "latest game");
+}
+
+// The disk takes no more writes: the game is not kept, the window says why, and the games kept
+// before still show.
+TEST_F(Records, AGameThatCouldNotBeSavedIsNotedWithTheReason) {
+    test::Tmpfs disk(1 << 20);
+    if (!disk.refusal().empty()) {
+        GTEST_SKIP() << disk.refusal();
+    }
+    const std::filesystem::path path = disk.path() / "quibbix" / "records.sqlite";
+    ASSERT_TRUE(RecordStore(path).record(gameOf(210)).ok());
+    ASSERT_TRUE(disk.remount(true, 1 << 20));
+    GameRecords onDisk(path);
+    std::optional<int64_t> place = 0;
+    QObject::connect(&onDisk, &GameRecords::recorded,
+                     [&place](int64_t, std::optional<int64_t> told) { place = told; });
+    onDisk.recordFinished(gameOf(250));
+    QCoreApplication::sendPostedEvents(&onDisk);
+    EXPECT_EQ(place, std::nullopt);
+    ASSERT_TRUE(onDisk.lastFailure());
+    EXPECT_EQ(onDisk.lastFailure()->why, RecordsProblem::ReadOnly);
+
+    RecordsWindow::showOver(window, onDisk, nullptr);
+    EXPECT_TRUE(part("recordsNote")->isVisibleTo(window));
+    EXPECT_EQ(part("recordsNote")->text(),
+              "The last game could not be saved: the disk or the folder takes no writes.");
+    EXPECT_EQ(statistic("Games finished"), "1");
+    delete window;
+    disk.remount(false, 1 << 20);
+}
+
+// One window at a time: asked for again, the one open comes forward.
+TEST_F(Records, TheWindowIsOneAtATime) {
+    show();
+    RecordsWindow* first = window;
+    show();
+    EXPECT_EQ(window, first);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(window, nullptr);
+}
+
+}  // namespace
+}  // namespace quibbix

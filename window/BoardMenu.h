@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <array>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace quibbix {
+
+// The board's menu, the toolkit's own, opened by a right-click on the felt, the Menu key or
+// Shift+F10. Its entries carry the desktop's usual shortcuts, which work with the menu closed as
+// well: each entry is the one way its action runs, by key or by menu. An entry shows only once
+// something runs it, so that the menu never offers what does nothing.
+class BoardMenu : public QObject {
+    Q_OBJECT
+  public:
+    // In the order the menu shows them.
+    enum class Entry { NewGame, Undo, Hint, Records, Review, HowToPlay, About, Quit };
+    static constexpr int EntryCount = 8;
+
+    explicit BoardMenu(QWidget* board);
+
+    // Shows `entry` and has it run `action`.
+    void offer(Entry entry, std::function<void()> action);
+    // Asked each time the menu opens: whether the entry can run now (it is greyed out while not).
+    void enableWhen(Entry entry, std::function<bool()> available);
+
+    // Opens the menu with its top-left corner at `global`, without waiting for a choice.
+    void openAt(QPoint global);
+    QMenu& menu() { return *menu_; }
+
+  private:
+    QAction* action(Entry entry) const { return actions_[static_cast<size_t>(entry)]; }
+
+    QMenu* menu_;
+    std::array<QAction*, EntryCount> actions_{};
+    std::array<std::function<bool()>, EntryCount> available_{};
+};
+
+}  // namespace quibbix

@@ -1,0 +1,68 @@
+// The board window's menu: how it opens and what its entries run.
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <utility>
+
+#include "window/About.h"
+#include "window/BoardWindow.h"
+#include "window/HowToPlay.h"
+
+namespace quibbix {
+
+void BoardWindow::connectMenu() {
+    // New game and Quit are their buttons' clicks, questions and news included.
+    menu_->offer(BoardMenu::Entry::NewGame, [this] { resetButton_->activate(); });
+    menu_->offer(BoardMenu::Entry::Undo,
+                 [this] { runMove(spoken::Move::Undo, [this] { game_->undo(); }); });
+    menu_->enableWhen(BoardMenu::Entry::Undo, [this] { return game_->canUndo(); });
+    menu_->offer(BoardMenu::Entry::HowToPlay, [this] { showHowToPlay(); });
+    menu_->offer(BoardMenu::Entry::About, [this] { showAbout(this); });
+    menu_->offer(BoardMenu::Entry::Quit, [this] { quitButton_->activate(); });
+}
+
+// One at a time: asked again, the window that is open comes to the front.
+void BoardWindow::showHowToPlay() {
+    if (howToPlay_ == nullptr) {
+        howToPlay_ = new HowToPlayWindow(this);
+    }
+    howToPlay_->show();
+    howToPlay_->raise();
+    howToPlay_->activateWindow();
+}
+
+void BoardWindow::offerRecords(std::function<void()> show) {
+    menu_->offer(BoardMenu::Entry::Records, std::move(show));
+}
+
+void BoardWindow::offerReview(std::function<void()> show) {
+    menu_->offer(BoardMenu::Entry::Review, std::move(show));
+}
+
+void BoardWindow::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        openMenuAtFocus();
+        return;
+    }
+    // A right-click on a control is no click on the felt.
+    if (childAt(event->pos()) != nullptr) {
+        event->ignore();
+        return;
+    }
+    if (!menu_->menu().isVisible()) {
+        menu_->openAt(event->globalPos());
+    }
+}
+
+// The Menu key may come as a key and as the window system's own request for a menu: one menu.
+void BoardWindow::openMenuAtFocus() {
+    if (menu_->menu().isVisible()) {
+        return;
+    }
+    const QWidget* focused = focusWidget();
+    const QPoint at = focused != nullptr && focused != this
+                          ? focused->mapToGlobal(focused->rect().center())
+                          : mapToGlobal(rect().center());
+    menu_->openAt(at);
+}
+
+}  // namespace quibbix
