@@ -40,7 +40,7 @@ TEST(RecordsPath, FollowsXdgDataHomeOrHome) {
         {"/data", "/home/ann", "/data/quibbix/records.sqlite"},
         {nullptr, "/home/ann", "/home/ann/.local/share/quibbix/records.sqlite"},
         {"", "/home/ann", "/home/ann/.local/share/quibbix/records.sqlite"},
-        // The base directory specification ignores a relative path.
+        // XDG's base directories take no relative path.
         {"data", "/home/ann", "/home/ann/.local/share/quibbix/records.sqlite"},
         {nullptr, nullptr, ""},
         {nullptr, "home/ann", ""},
