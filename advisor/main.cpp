@@ -195,13 +195,24 @@ std::string describe(const Choice& choice, const std::array<int, DieCount>& dice
     if (choice.box) {
         return std::string("score ") + std::string(captionOf(*choice.box).name);
     }
+    // Appended piece by piece: GCC 12 takes a C string put before a std::string at -O3 for an
+    // overlapping copy and warns (its -Wrestrict false positive).
     std::string kept;
     for (int die = 0; die < DieCount; ++die) {
         if (choice.held[static_cast<size_t>(die)]) {
-            kept += (kept.empty() ? "" : ",") + std::to_string(dice[static_cast<size_t>(die)]);
+            if (!kept.empty()) {
+                kept += ',';
+            }
+            kept += std::to_string(dice[static_cast<size_t>(die)]);
         }
     }
-    return kept.empty() ? "roll all five" : "hold " + kept + " and roll";
+    if (kept.empty()) {
+        return "roll all five";
+    }
+    std::string advice = "hold ";
+    advice += kept;
+    advice += " and roll";
+    return advice;
 }
 
 int advise(int argc, char** argv) {
