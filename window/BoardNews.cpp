@@ -24,7 +24,10 @@ std::string BoardNews::placeKnown(int64_t total, std::optional<int64_t> place) {
     awaitingPlace_ = false;
     std::string told = std::exchange(held_, {});
     if (place) {
-        told += (told.empty() ? "" : " ") + spoken::place(total, *place);
+        if (!told.empty()) {
+            told += ' ';
+        }
+        told += spoken::place(total, *place);
     }
     return told;
 }
