@@ -74,8 +74,9 @@ struct NotRecorded : GameRecorder {
     void recordFinished(const FinishedGame&) override {}
 };
 
-// The real board's table, where the dice fall.
-constexpr TableSize BoardTable{{11835, 8970}, {1050, 1005}, {2985, 85}};
+// A table for the dice to lie on: where they lie weighs in no choice, so any size with room for
+// five dice does.
+constexpr TableSize AnyTable{{11835, 8970}, {1050, 1005}, {2985, 85}};
 
 GameResult playOne(Advisor& advisor, uint64_t seed, int number, TurnObserver* watcher = nullptr) {
     BoardReader board;
@@ -83,7 +84,7 @@ GameResult playOne(Advisor& advisor, uint64_t seed, int number, TurnObserver* wa
     ZeroConfirmed questions;
     Silence sounds;
     NotRecorded records;
-    Game game(board, BoardTable, Services{dice, questions, sounds, records});
+    Game game(board, AnyTable, Services{dice, questions, sounds, records});
     if (watcher != nullptr) {
         game.observe(*watcher);
     }

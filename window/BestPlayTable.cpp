@@ -1,8 +1,6 @@
 #include "window/BestPlayTable.h"
 
-#include <filesystem>
 #include <stdexcept>
-#include <system_error>
 #include <utility>
 
 #include "advisor/TableFile.h"
@@ -12,51 +10,53 @@ namespace quibbix {
 BestPlayTable::BestPlayTable(std::string shipped) : shipped_(std::move(shipped)) {}
 
 BestPlayTable::~BestPlayTable() {
-    if (solving_ != nullptr) {
-        // The table is written whole or not at all: a solution cut short leaves no trace.
-        solving_->wait();
-        delete solving_;
+    // The table is written whole or not at all: a solution cut short would leave no trace, but the
+    // thread still uses this object until it ends.
+    const std::lock_guard lock(loading_);
+    if (solving_.valid()) {
+        solving_.wait();
     }
-}
-
-std::string BestPlayTable::shippedPath(const std::string& programDirectory) {
-    namespace fs = std::filesystem;
-    const fs::path beside = fs::path(programDirectory) / "best-play.table";
-    std::error_code error;  // an unreadable folder counts as no table there
-    if (fs::is_regular_file(beside, error)) {
-        return beside.string();
-    }
-    return (fs::path(programDirectory) / ".." / "share" / "quibbix" / "best-play.table").string();
 }
 
 void BestPlayTable::load() {
+    const std::lock_guard lock(loading_);
+    if (loaded() || solving_.valid()) {
+        return;
+    }
     std::string problem;
     if (auto table = advisor::readTable(shipped_, problem)) {
         table_ = std::make_unique<advisor::ValueTable>(std::move(*table));
         advisor_ = std::make_unique<advisor::Advisor>(*table_);
+        loaded_.store(true, std::memory_order_release);
         return;
     }
-    if (solving_ != nullptr) {
-        return;
+    solving_ = std::async(std::launch::async, [this] {
+                   table_ = std::make_unique<advisor::ValueTable>(advisor::loadBestPlay(shipped_));
+                   advisor_ = std::make_unique<advisor::Advisor>(*table_);
+                   loaded_.store(true, std::memory_order_release);
+                   // Dropped unheard should this object be gone by the time the board's thread gets
+                   // to it.
+                   QMetaObject::invokeMethod(
+                       this, [this] { emit ready(); }, Qt::QueuedConnection);
+               }).share();
+}
+
+const advisor::ValueTable& BestPlayTable::whole() {
+    load();
+    if (!loaded()) {
+        std::shared_future<void> solving;
+        {
+            const std::lock_guard lock(loading_);
+            solving = solving_;
+        }
+        solving.wait();
     }
-    solving_ = QThread::create([this] {
-        solved_ = std::make_unique<advisor::ValueTable>(advisor::loadBestPlay(shipped_));
-    });
-    connect(solving_, &QThread::finished, this, [this] {
-        solving_->deleteLater();
-        solving_ = nullptr;
-        table_ = std::move(solved_);
-        advisor_ = std::make_unique<advisor::Advisor>(*table_);
-        emit ready();
-    });
-    solving_->start(QThread::LowPriority);
+    return *table_;
 }
 
 std::optional<advisor::Hint> BestPlayTable::hintAt(const advisor::Moment& moment) {
-    if (!advisor_) {
-        load();
-    }
-    if (!advisor_) {
+    load();
+    if (!loaded()) {
         return std::nullopt;
     }
     try {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
-#include <QThread>
+#include <atomic>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -12,38 +14,41 @@
 
 namespace quibbix {
 
-// Best play for the board's hints, from the table the game ships, read the first time a hint is
-// asked for (never at start-up). A shipped table that is missing or cannot be trusted is replaced
-// by the one in the user's cache, solved there first if need be, on a thread of its own: the hint
-// then comes once it is ready.
+// Best play for the board's hints and the game's review, one table for both, from the table the
+// game ships, read the first time either asks for it (never at start-up). A shipped table that is
+// missing or cannot be trusted is replaced by the one in the user's cache, solved there first if
+// need be, on a thread of its own: a hint then comes once it is ready.
 class BestPlayTable : public QObject {
     Q_OBJECT
   public:
-    // `shipped`: where the program's own table is looked for.
+    // `shipped`: where the program's own table is looked for (advisor::shippedTablePath).
     explicit BestPlayTable(std::string shipped);
     ~BestPlayTable() override;
     BestPlayTable(const BestPlayTable&) = delete;
     BestPlayTable& operator=(const BestPlayTable&) = delete;
 
     // The hint at `moment`; nothing once the card is full, or while the table is still being
-    // solved (ready() follows).
+    // solved (ready() follows). From the board's thread; it never waits for a solution.
     std::optional<advisor::Hint> hintAt(const advisor::Moment& moment);
-    bool loaded() const { return advisor_ != nullptr; }
+    bool loaded() const { return loaded_.load(std::memory_order_acquire); }
 
-    // The table beside the program, or in ../share/quibbix/ from the program's folder.
-    static std::string shippedPath(const std::string& programDirectory);
+    // The whole table, from any thread: waits while it is read, or solved when it must be.
+    const advisor::ValueTable& whole();
 
   signals:
     void ready();
 
   private:
+    // Reads the shipped table at once, or starts solving one; nothing when either is done already.
     void load();
 
     const std::string shipped_;
+    std::mutex loading_;  // guards solving_ and the first read
+    std::shared_future<void> solving_;
+    std::atomic<bool> loaded_{false};
+    // Written once, before loaded_ is set, and never again.
     std::unique_ptr<advisor::ValueTable> table_;
     std::unique_ptr<advisor::Advisor> advisor_;
-    std::unique_ptr<advisor::ValueTable> solved_;  // written by the thread, taken when it ends
-    QThread* solving_ = nullptr;
 };
 
 }  // namespace quibbix

@@ -9,7 +9,6 @@
 #include <functional>
 #include <future>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -112,8 +111,9 @@ int main(int argc, char* argv[]) {
         diceSeed.value_or(quibbix::seedAt(quibbix::secondsSinceMidnight())));
     const std::unique_ptr<quibbix::WindowSystem> windowSystem =
         quibbix::windowSystemOfThisSession();
-    // Found as the sounds are; read only when the player first asks for a hint.
-    quibbix::BestPlayTable bestPlay(quibbix::BestPlayTable::shippedPath(directory.path()));
+    // Best play for the hints and the review, found as the sounds are; read only when the player
+    // first asks for either.
+    quibbix::BestPlayTable bestPlay(quibbix::advisor::shippedTablePath(directory.path()));
     quibbix::BoardWindow window(std::move(decoded), *windowSystem);
     quibbix::MessageBoxQuestions questions(&window, *windowSystem);
     // The record of finished games: its file is opened when a game is finished or the record is
@@ -125,24 +125,15 @@ int main(int argc, char* argv[]) {
                      &quibbix::BoardWindow::gameRecorded);
     quibbix::Game game(window.view(), window.tableSize(),
                        quibbix::Services{random, questions, sounds, records});
-    // The journal of the game's decisions, and its review in a window of its own. The table of best
-    // play is read when a review first asks for it, not before: start-up stays as it was.
+    // The journal of the game's decisions, and its review in a window of its own.
     quibbix::advisor::GameJournal journal;
     game.observe(journal);
-    std::once_flag tableRead;
-    std::optional<quibbix::advisor::ValueTable> table;
-    const auto reviewTable = [&]() -> const quibbix::advisor::ValueTable& {
-        std::call_once(tableRead, [&] {
-            table = quibbix::advisor::loadBestPlay(
-                quibbix::advisor::shippedTablePath(directory.path()));
-        });
-        return *table;
-    };
     // Made when first asked for, so that start-up makes no more widgets than before.
     std::unique_ptr<quibbix::ReviewWindow> review;
     window.offerReview([&] {
         if (!review) {
-            review = std::make_unique<quibbix::ReviewWindow>(reviewTable, &window);
+            review = std::make_unique<quibbix::ReviewWindow>(
+                [&]() -> const quibbix::advisor::ValueTable& { return bestPlay.whole(); }, &window);
         }
         review->review(journal.entries());
         review->show();

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <random>
+#include <string>
 
 #include "advisor/Review.h"
 #include "advisor/TableFile.h"
 #include "game/Game.h"
+#include "ports/SeededRandom.h"
+#include "tests/core/FakeView.h"
 
 namespace quibbix::advisor {
 namespace {
@@ -15,39 +17,9 @@ const ValueTable& table() {
     return solved;
 }
 
-// A table the dice land on: its size matters only to where they lie.
-constexpr TableSize Table{{11835, 8970}, {1050, 1005}, {2985, 85}};
-
-// Only which dice are held and the total matter here: the journal tells the rest.
-struct HeldDice : BoardView {
-    std::array<bool, DieCount> held{};
-    int64_t total = 0;
-    void showDie(int die, int, TwipsPoint, bool isHeld) override {
-        held.at(static_cast<size_t>(die)) = isHeld;
-    }
-    void showBox(Box, std::optional<int64_t>) override {}
-    void showPointsOnOffer(Box, std::optional<int>) override {}
-    void showBonus(std::optional<int64_t>) override {}
-    void showTotal(std::optional<int64_t> points) override { total = points.value_or(0); }
-    void showBanner(bool) override {}
-    void showRollsLeft(int, bool) override {}
-    void showRollPointer(RollPointer) override {}
-    void repaintNow() override {}
-};
-
-struct Dice : RandomSource {
-    explicit Dice(uint32_t seed) : engine(seed) {}
-    double nextUniform() override { return std::generate_canonical<double, 53>(engine); }
-    std::mt19937 engine;
-};
+// The player only asks for a zero it chose.
 struct AlwaysYes : QuestionBox {
     Answer ask(std::string_view, std::string_view) override { return Answer::Yes; }
-};
-struct Silence : CuePlayer {
-    void play(Cue) override {}
-};
-struct NotRecorded : GameRecorder {
-    void recordFinished(const FinishedGame&) override {}
 };
 
 // A game played through the game core with a journal watching it; `pick` chooses among the
@@ -56,7 +28,7 @@ struct PlayedGame {
     using Pick = std::function<const Choice&(const std::vector<Choice>&, const JournalEntry&)>;
 
     explicit PlayedGame(uint32_t seed)
-        : dice(seed), game(view, Table, {dice, yes, silence, notRecorded}) {
+        : dice(seed), game(view, testing::BoardTable, {dice, yes, silence, notRecorded}) {
         game.observe(journal);
         game.start();
     }
@@ -76,8 +48,7 @@ struct PlayedGame {
                     continue;
                 }
                 for (int die = 0; die < DieCount; ++die) {
-                    if (view.held.at(static_cast<size_t>(die)) !=
-                        chosen.held.at(static_cast<size_t>(die))) {
+                    if (view.isHeld(die) != chosen.held.at(static_cast<size_t>(die))) {
                         game.toggleDie(die);
                     }
                 }
@@ -99,11 +70,11 @@ struct PlayedGame {
         return after.cardFull();
     }
 
-    HeldDice view;
-    Dice dice;
+    testing::FakeView view;
+    SeededRandom dice;
     AlwaysYes yes;
-    Silence silence;
-    NotRecorded notRecorded;
+    testing::CueRecorder silence;
+    testing::KeptGames notRecorded;
     GameJournal journal;
     Game game;
 };
@@ -198,7 +169,7 @@ TEST(Review, AGamePlayedBestCostsNothingAndEndsOnItsScore) {
         EXPECT_EQ(review.expectedByTurn.front(), review.bestFromStart);
         // Once the card is full nothing is left to expect: the line ends on the score.
         ASSERT_TRUE(played.journalFull());
-        EXPECT_DOUBLE_EQ(review.expectedByTurn.back(), static_cast<double>(played.view.total));
+        EXPECT_DOUBLE_EQ(review.expectedByTurn.back(), std::stod(played.view.total));
         const JournalEntry& last = played.journal.entries().back();
         EXPECT_EQ(review.expectedByTurn.size(), static_cast<size_t>(last.turn + 1));
     }

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QMenu>
 #include <string>
+#include <thread>
 
 #include "advisor/Advice.h"
 #include "advisor/Hint.h"
@@ -181,6 +182,22 @@ TEST_F(Hint, TheMenuEntryGivesTheSameHintAsTheKey) {
     EXPECT_TRUE(board.game.hintShown());
     board.game.start();
     EXPECT_FALSE(board.game.hintShown());
+}
+
+// The review asks from a thread of its own while the board asks for a hint: both get the one table,
+// the shipped one, read once.
+TEST(BestPlayTable, TheReviewAndTheHintsShareOneTable) {
+    BestPlayTable bestPlay{QUIBBIX_BEST_PLAY_TABLE};
+    const advisor::ValueTable* reviewed = nullptr;
+    std::thread review([&] { reviewed = &bestPlay.whole(); });
+    advisor::Moment moment;
+    moment.faces = {2, 3, 3, 5, 6};
+    moment.rollsLeft = 2;
+    const std::optional<advisor::Hint> hint = bestPlay.hintAt(moment);
+    review.join();
+    EXPECT_TRUE(hint);
+    EXPECT_EQ(reviewed, &bestPlay.whole());
+    EXPECT_EQ(reviewed->values(), advisor::loadBestPlay(QUIBBIX_BEST_PLAY_TABLE).values());
 }
 
 }  // namespace
