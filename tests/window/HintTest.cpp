@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QImage>
 #include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -198,6 +201,29 @@ TEST(BestPlayTable, TheReviewAndTheHintsShareOneTable) {
     EXPECT_TRUE(hint);
     EXPECT_EQ(reviewed, &bestPlay.whole());
     EXPECT_EQ(reviewed->values(), advisor::loadBestPlay(QUIBBIX_BEST_PLAY_TABLE).values());
+}
+
+// Without the shipped table the game solves one into the user's cache, off the board's thread: no
+// hint until it is ready, then the same hint as from the shipped table, and the cache kept.
+TEST(BestPlayTable, WithoutTheShippedTableOneIsSolvedIntoTheCache) {
+    const QTemporaryDir cache;
+    struct CacheHome {
+        QByteArray before = qgetenv("XDG_CACHE_HOME");
+        ~CacheHome() { qputenv("XDG_CACHE_HOME", before); }
+    } restored;
+    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+    advisor::Moment moment;
+    moment.faces = {2, 3, 3, 5, 6};
+    moment.rollsLeft = 2;
+    BestPlayTable fallback{(cache.path() + "/nowhere.table").toStdString()};
+    QSignalSpy ready(&fallback, &BestPlayTable::ready);
+    EXPECT_FALSE(fallback.hintAt(moment)) << "no hint while the table is solved";
+    ASSERT_TRUE(ready.wait(120'000));
+    const std::optional<advisor::Hint> hint = fallback.hintAt(moment);
+    BestPlayTable shipped{QUIBBIX_BEST_PLAY_TABLE};
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->held, shipped.hintAt(moment)->held);
+    EXPECT_TRUE(std::filesystem::is_regular_file(advisor::cachedTablePath()));
 }
 
 }  // namespace
