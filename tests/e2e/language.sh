@@ -1,8 +1,8 @@
 # The game in the player's language, end to end, in German: the desktop's locale alone decides it.
 # What a screen reader reads over AT-SPI (the controls' names, a question's text and buttons) is
 # German; the card, the emblem's motto and the Reset and Quit buttons on the screen are the
-# generator's German pictures, pixel for pixel (and not the English ones); F1 opens how to play
-# under its German title. Runs under
+# generator's German pictures, pixel for pixel (and not the English ones); F1 opens how to play,
+# Ctrl+H the best scores and Ctrl+R the review, each under its German title. Runs under
 # dbus-run-session.
 # Usage: dbus-run-session -- bash language.sh PATH/TO/quibbix
 
@@ -92,6 +92,27 @@ e2e_check "F1 opens how to play under its German title" test -n "$rules"
 if [[ -n $rules ]]; then
     e2e_shot how-to-play >/dev/null
     e2e_answer "$rules" Escape
+fi
+
+# --- the best scores and the review ------------------------------------------------------------------
+xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || xdotool windowfocus --sync "$E2E_WID"
+xdotool key --clearmodifiers ctrl+h
+records=$(e2e_wait_dialog 'Bestenliste und Statistik' 10)
+e2e_check "Ctrl+H opens the best scores under their German title" test -n "$records"
+if [[ -n $records ]]; then
+    no_game_yet() { [[ $(game_a11y window 'Bestenliste und Statistik') == *'Noch kein Spiel beendet'* ]]; }
+    e2e_wait_for 5 no_game_yet
+    e2e_check "which say in German that no game was finished yet" no_game_yet
+    e2e_shot records >/dev/null
+    e2e_answer "$records" Escape
+fi
+xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || xdotool windowfocus --sync "$E2E_WID"
+xdotool key --clearmodifiers ctrl+r
+review=$(e2e_wait_dialog 'Analyse des Spiels' 10)
+e2e_check "Ctrl+R opens the review under its German title" test -n "$review"
+if [[ -n $review ]]; then
+    e2e_shot review >/dev/null
+    e2e_answer "$review" Escape
 fi
 
 e2e_finish
