@@ -28,7 +28,7 @@ struct PlayedGame {
     using Pick = std::function<const Choice&(const std::vector<Choice>&, const JournalEntry&)>;
 
     explicit PlayedGame(uint32_t seed)
-        : dice(seed), game(view, testing::BoardTable, {dice, yes, silence, notRecorded}) {
+        : dice(seed), game(view, testing::BoardTable, {dice, yes, cues, records}) {
         game.observe(journal);
         game.start();
     }
@@ -73,8 +73,8 @@ struct PlayedGame {
     testing::FakeView view;
     SeededRandom dice;
     AlwaysYes yes;
-    testing::CueRecorder silence;
-    testing::KeptGames notRecorded;
+    testing::CueRecorder cues;
+    testing::KeptGames records;
     GameJournal journal;
     Game game;
 };
