@@ -84,35 +84,29 @@ e2e_check "with the German buttons Ja and Nein" german_buttons
 e2e_answer "$question" Escape
 e2e_check "Escape answers Nein and the game goes on" e2e_app_running
 
-# --- how to play ---------------------------------------------------------------------------------------
-xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || xdotool windowfocus --sync "$E2E_WID"
-xdotool key --clearmodifiers F1
-rules=$(e2e_wait_dialog 'So spielt man Quibbix' 10)
-e2e_check "F1 opens how to play under its German title" test -n "$rules"
-if [[ -n $rules ]]; then
-    e2e_shot how-to-play >/dev/null
-    e2e_answer "$rules" Escape
-fi
-
-# --- the best scores and the review ------------------------------------------------------------------
-xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || xdotool windowfocus --sync "$E2E_WID"
-xdotool key --clearmodifiers ctrl+h
-records=$(e2e_wait_dialog 'Bestenliste und Statistik' 10)
-e2e_check "Ctrl+H opens the best scores under their German title" test -n "$records"
-if [[ -n $records ]]; then
-    no_game_yet() { [[ $(game_a11y window 'Bestenliste und Statistik') == *'Noch kein Spiel beendet'* ]]; }
+# --- how to play, the best scores and the review ----------------------------------------------------
+# shown_by_key KEY TITLE WHAT SHOT [LOOK...]: KEY on the board opens a window titled TITLE (checked
+# as WHAT); LOOK, when given, runs while it is open; then a screenshot, and Escape closes it.
+shown_by_key() {
+    local key=$1 title=$2 what=$3 shot=$4 wid
+    shift 4
+    xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || xdotool windowfocus --sync "$E2E_WID"
+    xdotool key --clearmodifiers "$key"
+    wid=$(e2e_wait_dialog "$title" 10)
+    e2e_check "$what" test -n "$wid"
+    [[ -n $wid ]] || return 0
+    if (($#)); then "$@"; fi
+    e2e_shot "$shot" >/dev/null
+    e2e_answer "$wid" Escape
+}
+no_game_yet() { [[ $(game_a11y window 'Bestenliste und Statistik') == *'Noch kein Spiel beendet'* ]]; }
+records_say_no_game_yet() {
     e2e_wait_for 5 no_game_yet
     e2e_check "which say in German that no game was finished yet" no_game_yet
-    e2e_shot records >/dev/null
-    e2e_answer "$records" Escape
-fi
-xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || xdotool windowfocus --sync "$E2E_WID"
-xdotool key --clearmodifiers ctrl+r
-review=$(e2e_wait_dialog 'Analyse des Spiels' 10)
-e2e_check "Ctrl+R opens the review under its German title" test -n "$review"
-if [[ -n $review ]]; then
-    e2e_shot review >/dev/null
-    e2e_answer "$review" Escape
-fi
+}
+shown_by_key F1 'So spielt man Quibbix' "F1 opens how to play under its German title" how-to-play
+shown_by_key ctrl+h 'Bestenliste und Statistik' \
+    "Ctrl+H opens the best scores under their German title" records records_say_no_game_yet
+shown_by_key ctrl+r 'Analyse des Spiels' "Ctrl+R opens the review under its German title" review
 
 e2e_finish
