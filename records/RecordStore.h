@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "records/FinishedGame.h"
+#include "records/RecordsPath.h"
 
 struct sqlite3;
 
@@ -100,11 +101,6 @@ struct RecordsSummary {
 // Seconds since 1970 in UTC; the store asks it for the name of a file kept aside.
 using Clock = std::function<int64_t()>;
 int64_t systemClock();
-
-// The record's file: $XDG_DATA_HOME/quibbix/records.sqlite, or ~/.local/share/quibbix/... when
-// XDG_DATA_HOME is unset, empty or not an absolute path. Empty when neither it nor HOME is
-// usable. `getenv` is the environment (std::getenv in the program).
-std::filesystem::path defaultRecordsPath(const std::function<const char*(const char*)>& getenv);
 
 class RecordStore {
   public:

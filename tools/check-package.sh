@@ -35,6 +35,9 @@ expected=(
     usr/share/doc/quibbix/changelog.gz
     usr/share/doc/quibbix/OFL-1.1.txt
 )
+for module in "${QUIBBIX_MODULES[@]}"; do
+    expected+=("usr/$module")
+done
 for sound in "${QUIBBIX_SOUND_FILES[@]}"; do
     expected+=("usr/share/quibbix/sounds/$sound")
 done

@@ -498,6 +498,13 @@ seines Spielbretts.</translation>
     </message>
 </context>
 <context>
+    <name>RecordAndAdvice</name>
+    <message>
+        <source>The best scores, hints and review are missing from this installation: %1</source>
+        <translation>In dieser Installation fehlen Bestenliste, Tipps und Spielanalyse: %1</translation>
+    </message>
+</context>
+<context>
     <name>Records</name>
     <message>
         <source>No game finished yet.</source>

@@ -498,6 +498,13 @@ forma de su tablero.</translation>
     </message>
 </context>
 <context>
+    <name>RecordAndAdvice</name>
+    <message>
+        <source>The best scores, hints and review are missing from this installation: %1</source>
+        <translation>A esta instalación le faltan las mejores puntuaciones, las pistas y la revisión de la partida: %1</translation>
+    </message>
+</context>
+<context>
     <name>Records</name>
     <message>
         <source>No game finished yet.</source>

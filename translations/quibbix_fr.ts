@@ -498,6 +498,13 @@ forme de son plateau.</translation>
     </message>
 </context>
 <context>
+    <name>RecordAndAdvice</name>
+    <message>
+        <source>The best scores, hints and review are missing from this installation: %1</source>
+        <translation>Les meilleurs scores, les conseils et la revue de la partie manquent dans cette installation&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>Records</name>
     <message>
         <source>No game finished yet.</source>

@@ -498,6 +498,13 @@ forma del suo tabellone.</translation>
     </message>
 </context>
 <context>
+    <name>RecordAndAdvice</name>
+    <message>
+        <source>The best scores, hints and review are missing from this installation: %1</source>
+        <translation>In questa installazione mancano i migliori punteggi, i suggerimenti e la revisione della partita: %1</translation>
+    </message>
+</context>
+<context>
     <name>Records</name>
     <message>
         <source>No game finished yet.</source>

@@ -498,6 +498,13 @@ do seu tabuleiro.</translation>
     </message>
 </context>
 <context>
+    <name>RecordAndAdvice</name>
+    <message>
+        <source>The best scores, hints and review are missing from this installation: %1</source>
+        <translation>Faltam nesta instalação as melhores pontuações, as dicas e a revisão do jogo: %1</translation>
+    </message>
+</context>
+<context>
     <name>Records</name>
     <message>
         <source>No game finished yet.</source>

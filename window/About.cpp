@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "records/RecordStore.h"
+#include "records/RecordsPath.h"
 
 namespace quibbix {
 namespace {

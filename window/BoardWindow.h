@@ -22,8 +22,6 @@
 
 namespace quibbix {
 
-class BestPlayTable;
-
 // The one window of the game: the painted board, cut to its outline, with the controls that show
 // the game. It keeps no rule of the game: it shows what the game tells it and turns clicks and
 // pointer moves into the game's calls. The game it shows and the window system it shows on come
@@ -44,11 +42,16 @@ class BoardWindow : public QWidget, private BoardView {
     void recordingGame() { news_.awaitPlace(); }
     void gameRecorded(int64_t total, std::optional<int64_t> place);
     // Offers the player's records in the menu, shown by `show`; until then the menu has no entry.
-    void offerRecords(std::function<void()> show);
+    // The entry is greyed out while `available` says no (none: always available).
+    void offerRecords(std::function<void()> show, std::function<bool()> available = {});
     // Offers the review of the game in the menu, shown by `show`.
-    void offerReview(std::function<void()> show);
-    // Offers best play's hint, by H and in the menu, from `table`, which must outlive the window.
-    void offerHints(BestPlayTable& table);
+    void offerReview(std::function<void()> show, std::function<bool()> available = {});
+    // Offers best play's hint, by H and in the menu, as `hintAt` gives it.
+    void offerHints(std::function<std::optional<advisor::Hint>(const advisor::Moment&)> hintAt,
+                    std::function<bool()> available = {});
+    // Hints can be had now that best play's table is ready: one asked for on a board that has not
+    // moved since is shown.
+    void hintsReady();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -109,7 +112,7 @@ class BoardWindow : public QWidget, private BoardView {
 
     WindowSystem& windowSystem_;
     Game* game_ = nullptr;
-    BestPlayTable* hints_ = nullptr;
+    std::function<std::optional<advisor::Hint>(const advisor::Moment&)> hintAt_;
     std::optional<advisor::Hint> hint_;
     bool hintAsked_ = false;
     spoken::Board hintBoard_;  // the board the hint was asked for

@@ -3,8 +3,8 @@
 // move.
 #include <QPainter>
 #include <QPainterPath>
+#include <utility>
 
-#include "window/BestPlayTable.h"
 #include "window/BoardWindow.h"
 #include "window/Spoken.h"
 
@@ -32,16 +32,21 @@ void ring(QPainter& painter, const QRectF& around, const QColor& ink, bool dashe
 
 }  // namespace
 
-void BoardWindow::offerHints(BestPlayTable& table) {
-    hints_ = &table;
+void BoardWindow::offerHints(
+    std::function<std::optional<advisor::Hint>(const advisor::Moment&)> hintAt,
+    std::function<bool()> available) {
+    hintAt_ = std::move(hintAt);
     menu_->offer(BoardMenu::Entry::Hint, [this] { showHint(); });
-    menu_->enableWhen(BoardMenu::Entry::Hint, [this] { return !news_.told().cardFull; });
-    connect(hints_, &BestPlayTable::ready, this, [this] {
-        // Asked for while the table was being solved, on a board that has not moved since.
-        if (hintAsked_ && news_.told() == hintBoard_) {
-            showHint();
-        }
+    menu_->enableWhen(BoardMenu::Entry::Hint, [this, available = std::move(available)] {
+        return !news_.told().cardFull && (!available || available());
     });
+}
+
+void BoardWindow::hintsReady() {
+    // Asked for while the table was being solved, on a board that has not moved since.
+    if (hintAsked_ && news_.told() == hintBoard_) {
+        showHint();
+    }
 }
 
 void BoardWindow::showHint() {
@@ -54,7 +59,7 @@ void BoardWindow::showHint() {
                                  .faces = board.faces,
                                  .held = board.held,
                                  .rollsLeft = board.rollsLeft};
-    hint_ = hints_->hintAt(moment);
+    hint_ = hintAt_(moment);
     update();
     if (!hint_) {
         return;

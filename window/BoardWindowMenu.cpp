@@ -30,12 +30,18 @@ void BoardWindow::showHowToPlay() {
     howToPlay_->activateWindow();
 }
 
-void BoardWindow::offerRecords(std::function<void()> show) {
+void BoardWindow::offerRecords(std::function<void()> show, std::function<bool()> available) {
     menu_->offer(BoardMenu::Entry::Records, std::move(show));
+    if (available) {
+        menu_->enableWhen(BoardMenu::Entry::Records, std::move(available));
+    }
 }
 
-void BoardWindow::offerReview(std::function<void()> show) {
+void BoardWindow::offerReview(std::function<void()> show, std::function<bool()> available) {
     menu_->offer(BoardMenu::Entry::Review, std::move(show));
+    if (available) {
+        menu_->enableWhen(BoardMenu::Entry::Review, std::move(available));
+    }
 }
 
 void BoardWindow::contextMenuEvent(QContextMenuEvent* event) {

@@ -1,7 +1,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QLocale>
-#include <QPointer>
 #include <QStringList>
 #include <cstdint>
 #include <cstdio>
@@ -10,24 +9,22 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "advisor/GameJournal.h"
-#include "advisor/TableFile.h"
 #include "game/Game.h"
 #include "platform/pulse/PulseAudioOutput.h"
 #include "platform/qt/QtServices.h"
 #include "platform/qt/WindowSystem.h"
 #include "ports/SeededRandom.h"
+#include "records/RecordsPath.h"
 #include "sound/FileCuePlayer.h"
 #include "window/Arguments.h"
-#include "window/BestPlayTable.h"
 #include "window/BoardWindow.h"
 #include "window/DiceSeed.h"
-#include "window/GameRecords.h"
 #include "window/PlayerLanguage.h"
-#include "window/RecordsWindow.h"
-#include "window/ReviewWindow.h"
+#include "window/RecordAndAdviceOnDemand.h"
 #include "window/StartupMessages.h"
 
 namespace {
@@ -111,40 +108,31 @@ int main(int argc, char* argv[]) {
         diceSeed.value_or(quibbix::seedAt(quibbix::secondsSinceMidnight())));
     const std::unique_ptr<quibbix::WindowSystem> windowSystem =
         quibbix::windowSystemOfThisSession();
-    // Best play for the hints and the review, found as the sounds are; read only when the player
-    // first asks for either.
-    quibbix::BestPlayTable bestPlay(quibbix::advisor::shippedTablePath(directory.path()));
     quibbix::BoardWindow window(std::move(decoded), *windowSystem);
     quibbix::MessageBoxQuestions questions(&window, *windowSystem);
-    // The record of finished games: its file is opened when a game is finished or the record is
-    // shown, never here.
-    quibbix::GameRecords records(quibbix::defaultRecordsPath(std::getenv));
-    QObject::connect(&records, &quibbix::GameRecords::recording, &window,
-                     &quibbix::BoardWindow::recordingGame);
-    QObject::connect(&records, &quibbix::GameRecords::recorded, &window,
-                     &quibbix::BoardWindow::gameRecorded);
+    // The record of finished games and best play for the hints and the review: a module loaded
+    // when a game is finished or the player first asks for one of them, never here.
+    const std::string programDirectory = directory.path();
+    quibbix::RecordAndAdviceOnDemand recordAndAdvice(
+        quibbix::recordAndAdviceModulePath(programDirectory),
+        {.window = &window,
+         .recording = [&window] { window.recordingGame(); },
+         .recorded = [&window](int64_t total,
+                               std::optional<int64_t> place) { window.gameRecorded(total, place); },
+         .hintsReady = [&window] { window.hintsReady(); }},
+        quibbix::defaultRecordsPath(std::getenv).string(), programDirectory);
     quibbix::Game game(window.view(), window.tableSize(),
-                       quibbix::Services{random, questions, sounds, records});
-    // The journal of the game's decisions, and its review in a window of its own.
+                       quibbix::Services{random, questions, sounds, recordAndAdvice});
+    // The journal of the game's decisions, for its review.
     quibbix::advisor::GameJournal journal;
     game.observe(journal);
-    // Made when first asked for, so that start-up makes no more widgets than before.
-    std::unique_ptr<quibbix::ReviewWindow> review;
-    window.offerReview([&] {
-        if (!review) {
-            review = std::make_unique<quibbix::ReviewWindow>(
-                [&]() -> const quibbix::advisor::ValueTable& { return bestPlay.whole(); }, &window);
-        }
-        review->review(journal.entries());
-        review->show();
-        review->raise();
-        review->activateWindow();
-    });
+    const auto available = [&recordAndAdvice] { return recordAndAdvice.available(); };
+    window.offerReview([&] { recordAndAdvice.showReview(journal.entries()); }, available);
     window.play(game);
-    // The records window, from the menu and Ctrl+H, made when first asked for.
-    QPointer<quibbix::RecordsWindow> recordsWindow;
-    window.offerRecords([&] { quibbix::RecordsWindow::showOver(recordsWindow, records, &window); });
-    window.offerHints(bestPlay);
+    window.offerRecords([&] { recordAndAdvice.showRecords(); }, available);
+    window.offerHints(
+        [&](const quibbix::advisor::Moment& moment) { return recordAndAdvice.hintAt(moment); },
+        available);
     window.show();
     return application.exec();
 }

@@ -69,7 +69,12 @@ statistic_is() { [[ $(records_window | grep -x -A1 "label|$1||" | tail -n 1) == 
 
 # --- before any game ---------------------------------------------------------------------------------
 e2e_check "nothing is written at start-up" test ! -e "$XDG_DATA_HOME/quibbix"
+# mapped FILE: the program has FILE mapped.
+mapped() { grep -q "/$1" "/proc/$E2E_APP_PID/maps"; }
+e2e_check "start-up maps neither the record's module nor SQLite" \
+    eval '! mapped record-and-advice.so && ! mapped libsqlite3'
 open_records
+e2e_check "the records window brought both in" eval 'mapped record-and-advice.so && mapped libsqlite3'
 e2e_check "the records window says no game was finished yet" \
     eval 'records_window | grep "No game has been finished yet" >/dev/null'
 close_records

@@ -34,7 +34,8 @@ GameSetup rolled(int rollsTaken, std::array<int, DieCount> faces) {
 class Hint : public Window {
   protected:
     void SetUp() override {
-        window.offerHints(bestPlay);
+        window.offerHints(
+            [this](const advisor::Moment& moment) { return bestPlay.hintAt(moment); });
         window.show();
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

@@ -1,0 +1,157 @@
+// The record and best play's advice as the program reaches them: through the module the build
+// made, loaded at first use, and without it, as on a broken installation.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QWidget>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "advisor/Hint.h"
+#include "records/RecordStore.h"
+#include "tests/records/TestFolders.h"
+#include "window/BestPlayTable.h"
+#include "window/RecordAndAdviceOnDemand.h"
+
+namespace quibbix {
+namespace {
+
+FinishedGame gameOf(int64_t total) {
+    FinishedGame game;
+    game.total = total;
+    game.boxes[Box::Chance] = total;
+    return game;
+}
+
+advisor::Moment firstRoll() {
+    advisor::Moment moment;
+    moment.faces = {2, 3, 3, 5, 6};
+    moment.rollsLeft = 2;
+    return moment;
+}
+
+std::vector<QMessageBox*> messages() {
+    std::vector<QMessageBox*> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box->isVisible()) {
+            shown.push_back(box);
+        }
+    }
+    return shown;
+}
+
+class OnDemand : public ::testing::Test {
+  protected:
+    test::TemporaryFolder folder;
+    std::filesystem::path recordsPath = folder.path() / "quibbix" / "records.sqlite";
+    QWidget board;
+    int recording = 0;
+    std::vector<std::pair<int64_t, std::optional<int64_t>>> recorded;
+
+    RecordAndAdvice::Board boardHooks() {
+        return {.window = &board,
+                .recording = [this] { ++recording; },
+                .recorded =
+                    [this](int64_t total, std::optional<int64_t> place) {
+                        recorded.emplace_back(total, place);
+                    },
+                .hintsReady = [] {}};
+    }
+
+    RecordAndAdviceOnDemand make(std::string modulePath) {
+        return RecordAndAdviceOnDemand(std::move(modulePath), boardHooks(), recordsPath.string(),
+                                       QUIBBIX_PROGRAM_DIRECTORY);
+    }
+
+    ~OnDemand() override {
+        for (QMessageBox* box : messages()) {
+            delete box;
+        }
+    }
+};
+
+TEST_F(OnDemand, TheModuleIsFoundBesideTheProgramInTheBuildTree) {
+    EXPECT_EQ(recordAndAdviceModulePath(QUIBBIX_PROGRAM_DIRECTORY), QUIBBIX_RECORD_AND_ADVICE);
+}
+
+// The full card waits for its place from the moment it is finished; the module is loaded and the
+// game written after the frame.
+TEST_F(OnDemand, AFinishedGameIsRecordedThroughTheModule) {
+    auto aids = make(QUIBBIX_RECORD_AND_ADVICE);
+    aids.recordFinished(gameOf(251));
+    EXPECT_EQ(recording, 1);
+    EXPECT_TRUE(recorded.empty()) << "written after the frame, not during the move";
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded[0], std::make_pair(int64_t{251}, std::optional<int64_t>(1)));
+    EXPECT_TRUE(aids.available());
+
+    aids.recordFinished(gameOf(300));
+    QCoreApplication::sendPostedEvents();
+    ASSERT_EQ(recorded.size(), 2u);
+    EXPECT_EQ(recorded[1], std::make_pair(int64_t{300}, std::optional<int64_t>(1)));
+}
+
+TEST_F(OnDemand, AGameFinishedJustBeforeTheProgramEndsIsStillKept) {
+    {
+        auto aids = make(QUIBBIX_RECORD_AND_ADVICE);
+        aids.recordFinished(gameOf(199));
+    }
+    RecordStore store(recordsPath);
+    const RecordsResult<RecordsSummary> kept = store.summary();
+    ASSERT_TRUE(kept.ok());
+    ASSERT_EQ(kept.value->bestTen.size(), 1u);
+    EXPECT_EQ(kept.value->bestTen[0].total, 199);
+}
+
+TEST_F(OnDemand, TheHintIsBestPlaysFromTheShippedTable) {
+    auto aids = make(QUIBBIX_RECORD_AND_ADVICE);
+    const std::optional<advisor::Hint> hint = aids.hintAt(firstRoll());
+    BestPlayTable shipped{QUIBBIX_BEST_PLAY_TABLE};
+    const std::optional<advisor::Hint> expected = shipped.hintAt(firstRoll());
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->kind, expected->kind);
+    EXPECT_EQ(hint->held, expected->held);
+    EXPECT_DOUBLE_EQ(hint->expectedFinal, expected->expectedFinal);
+}
+
+// A broken installation: the game plays on, says why once on standard error, and tells a player who
+// asks once; a finished game is told without a place.
+TEST_F(OnDemand, WithoutTheModuleTheGamePlaysOnAndSaysWhy) {
+    const std::string missing = (folder.path() / "record-and-advice.so").string();
+    auto aids = make(missing);
+    testing::internal::CaptureStderr();
+    aids.recordFinished(gameOf(251));
+    EXPECT_EQ(recording, 1);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(aids.available());
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded[0], std::make_pair(int64_t{251}, std::optional<int64_t>()));
+    EXPECT_TRUE(messages().empty()) << "nothing pops up at the card's end";
+
+    EXPECT_FALSE(aids.hintAt(firstRoll()));
+    aids.showRecords();
+    aids.showReview({});
+    aids.recordFinished(gameOf(180));
+    QCoreApplication::sendPostedEvents();
+    const std::string said = testing::internal::GetCapturedStderr();
+
+    const std::string line = "quibbix: the record, hints and review are not available: " + missing;
+    const size_t at = said.find(line);
+    EXPECT_NE(at, std::string::npos) << said;
+    EXPECT_EQ(said.find("quibbix: ", at + 1), std::string::npos) << "once: " << said;
+    const std::vector<QMessageBox*> shown = messages();
+    ASSERT_EQ(shown.size(), 1u) << "the player is told once";
+    EXPECT_TRUE(shown[0]->text().contains(QString::fromStdString(missing)));
+    EXPECT_EQ(recording, 1) << "a later game awaits no place";
+    EXPECT_EQ(recorded.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(recordsPath));
+}
+
+}  // namespace
+}  // namespace quibbix

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "advisor/GameJournal.h"
+#include "advisor/Hint.h"
+#include "records/FinishedGame.h"
+
+class QWidget;
+
+namespace quibbix {
+
+// The player's record of finished games and best play's advice, with the windows that show them:
+// what a player reaches only from the menu, a key or a game's end. It lives in a module of its own
+// (SQLite, the solver and their windows), loaded the first time it is needed, so that starting
+// the game maps none of it. All on the board's thread.
+class RecordAndAdvice {
+  public:
+    // The board it works for, and what it tells the board.
+    struct Board {
+        QWidget* window = nullptr;
+        // A finished game is waiting to be written.
+        std::function<void()> recording;
+        // The game is written (its place among all, 1 for the best), or could not be (no place).
+        std::function<void(int64_t total, std::optional<int64_t> place)> recorded;
+        // Best play's table, solved because the shipped one could not be used, is ready.
+        std::function<void()> hintsReady;
+    };
+
+    virtual ~RecordAndAdvice() = default;
+
+    virtual void recordFinished(const FinishedGame& game) = 0;
+    // The one records window, over the board.
+    virtual void showRecords() = 0;
+    // The one review window, over the board, reviewing `entries`.
+    virtual void showReview(std::vector<advisor::JournalEntry> entries) = 0;
+    // Best play's hint at `moment`; nothing on a full card or while the table is being solved.
+    virtual std::optional<advisor::Hint> hintAt(const advisor::Moment& moment) = 0;
+};
+
+// The module's one entry, by this name: makes its RecordAndAdvice for `board`, with the record
+// kept at `recordsPath` (empty: nowhere to keep it) and best play's table shipped with the
+// program in `programDirectory`.
+using MakeRecordAndAdvice = RecordAndAdvice* (*)(const RecordAndAdvice::Board& board,
+                                                 const std::string& recordsPath,
+                                                 const std::string& programDirectory);
+inline constexpr char MakeRecordAndAdviceName[] = "quibbix_make_record_and_advice";
+
+}  // namespace quibbix

@@ -1,0 +1,83 @@
+// The module the program loads when the player first reaches the record or best play's advice.
+#include <QPointer>
+#include <QtGlobal>
+#include <type_traits>
+#include <utility>
+
+#include "advisor/TableFile.h"
+#include "window/BestPlayTable.h"
+#include "window/GameRecords.h"
+#include "window/RecordAndAdvice.h"
+#include "window/RecordsWindow.h"
+#include "window/ReviewWindow.h"
+
+namespace quibbix {
+namespace {
+
+class LoadedRecordAndAdvice final : public RecordAndAdvice {
+  public:
+    LoadedRecordAndAdvice(Board board, const std::string& recordsPath,
+                          const std::string& programDirectory)
+        : board_(std::move(board)),
+          records_(recordsPath),
+          bestPlay_(advisor::shippedTablePath(programDirectory)) {
+        if (board_.recording) {
+            QObject::connect(&records_, &GameRecords::recording, board_.recording);
+        }
+        if (board_.recorded) {
+            QObject::connect(&records_, &GameRecords::recorded, board_.recorded);
+        }
+        if (board_.hintsReady) {
+            QObject::connect(&bestPlay_, &BestPlayTable::ready, board_.hintsReady);
+        }
+    }
+
+    ~LoadedRecordAndAdvice() override {
+        // The windows read the record and the table, which go with this (the board, their parent,
+        // may
+        // have taken them already).
+        delete recordsWindow_;
+        delete review_;
+    }
+
+    void recordFinished(const FinishedGame& game) override { records_.recordFinished(game); }
+
+    void showRecords() override {
+        RecordsWindow::showOver(recordsWindow_, records_, board_.window);
+    }
+
+    void showReview(std::vector<advisor::JournalEntry> entries) override {
+        if (!review_) {
+            review_ = new ReviewWindow(
+                [this]() -> const advisor::ValueTable& { return bestPlay_.whole(); },
+                board_.window);
+        }
+        review_->review(std::move(entries));
+        review_->show();
+        review_->raise();
+        review_->activateWindow();
+    }
+
+    std::optional<advisor::Hint> hintAt(const advisor::Moment& moment) override {
+        return bestPlay_.hintAt(moment);
+    }
+
+  private:
+    Board board_;
+    GameRecords records_;
+    BestPlayTable bestPlay_;
+    QPointer<RecordsWindow> recordsWindow_;
+    QPointer<ReviewWindow> review_;  // none until asked for, or once gone with the board
+};
+
+}  // namespace
+}  // namespace quibbix
+
+extern "C" Q_DECL_EXPORT quibbix::RecordAndAdvice* quibbix_make_record_and_advice(
+    const quibbix::RecordAndAdvice::Board& board, const std::string& recordsPath,
+    const std::string& programDirectory) {
+    return new quibbix::LoadedRecordAndAdvice(board, recordsPath, programDirectory);
+}
+
+static_assert(
+    std::is_same_v<decltype(&quibbix_make_record_and_advice), quibbix::MakeRecordAndAdvice>);

@@ -1,0 +1,139 @@
+#include "window/RecordAndAdviceOnDemand.h"
+
+#include <dlfcn.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <cstdio>
+#include <filesystem>
+#include <utility>
+
+namespace quibbix {
+namespace {
+
+constexpr char ModuleFile[] = "record-and-advice.so";
+
+class LoadEvent : public QEvent {
+  public:
+    static inline const Type Kind = static_cast<Type>(QEvent::registerEventType());
+    LoadEvent() : QEvent(Kind) {}
+};
+
+// As the record's own write: after the frame that shows the full card and after its sound.
+constexpr int AfterFrameAndSound = Qt::LowEventPriority - 2;
+
+}  // namespace
+
+std::string recordAndAdviceModulePath(const std::string& programDirectory) {
+    const std::filesystem::path directory(programDirectory);
+    const std::filesystem::path beside = directory / ModuleFile;
+    std::error_code ignored;
+    if (std::filesystem::exists(beside, ignored)) {
+        return beside.string();
+    }
+    return (directory / QUIBBIX_MODULE_FOLDER / ModuleFile).lexically_normal().string();
+}
+
+RecordAndAdviceOnDemand::RecordAndAdviceOnDemand(std::string modulePath, Board board,
+                                                 std::string recordsPath,
+                                                 std::string programDirectory)
+    : modulePath_(std::move(modulePath)),
+      board_(std::move(board)),
+      recordsPath_(std::move(recordsPath)),
+      programDirectory_(std::move(programDirectory)) {}
+
+RecordAndAdviceOnDemand::~RecordAndAdviceOnDemand() {
+    // A game finished just before the program ends is still kept.
+    handOnPending();
+}
+
+void RecordAndAdviceOnDemand::recordFinished(const FinishedGame& game) {
+    if (module_) {
+        module_->recordFinished(game);
+        return;
+    }
+    if (failure_) {
+        return;
+    }
+    pending_.push_back(game);
+    if (board_.recording) {
+        board_.recording();
+    }
+    QCoreApplication::postEvent(this, new LoadEvent, AfterFrameAndSound);
+}
+
+void RecordAndAdviceOnDemand::customEvent(QEvent* event) {
+    if (event->type() == LoadEvent::Kind) {
+        handOnPending();
+    }
+}
+
+void RecordAndAdviceOnDemand::handOnPending() {
+    if (pending_.empty()) {
+        return;
+    }
+    std::vector<FinishedGame> games;
+    games.swap(pending_);
+    RecordAndAdvice* const loaded = module(false);
+    for (const FinishedGame& game : games) {
+        if (loaded != nullptr) {
+            loaded->recordFinished(game);
+        } else if (board_.recorded) {
+            board_.recorded(game.total, std::nullopt);
+        }
+    }
+}
+
+void RecordAndAdviceOnDemand::showRecords() {
+    if (RecordAndAdvice* const loaded = module(true)) {
+        loaded->showRecords();
+    }
+}
+
+void RecordAndAdviceOnDemand::showReview(std::vector<advisor::JournalEntry> entries) {
+    if (RecordAndAdvice* const loaded = module(true)) {
+        loaded->showReview(std::move(entries));
+    }
+}
+
+std::optional<advisor::Hint> RecordAndAdviceOnDemand::hintAt(const advisor::Moment& moment) {
+    if (RecordAndAdvice* const loaded = module(true)) {
+        return loaded->hintAt(moment);
+    }
+    return std::nullopt;
+}
+
+RecordAndAdvice* RecordAndAdviceOnDemand::module(bool asked) {
+    if (!module_ && !failure_) {
+        // Never unloaded: what it made may live until the program ends.
+        void* const library = dlopen(modulePath_.c_str(), RTLD_NOW | RTLD_LOCAL);
+        const auto make =
+            library != nullptr
+                ? reinterpret_cast<MakeRecordAndAdvice>(dlsym(library, MakeRecordAndAdviceName))
+                : nullptr;
+        if (make != nullptr) {
+            module_.reset(make(board_, recordsPath_, programDirectory_));
+        } else {
+            const char* const why = dlerror();
+            failure_ = QString::fromLocal8Bit(why != nullptr ? why : "no entry in the module");
+            std::fprintf(stderr, "quibbix: the record, hints and review are not available: %s\n",
+                         qUtf8Printable(*failure_));
+        }
+    }
+    if (failure_ && asked && !failureShown_ && board_.window != nullptr) {
+        failureShown_ = true;
+        auto* const message = new QMessageBox(
+            QMessageBox::Warning, QStringLiteral("Quibbix"),
+            QCoreApplication::translate("RecordAndAdvice",
+                                        "The best scores, hints and review are missing from this "
+                                        "installation: %1")
+                .arg(*failure_),
+            QMessageBox::Close, board_.window);
+        message->setAttribute(Qt::WA_DeleteOnClose);
+        message->open();
+    }
+    return module_.get();
+}
+
+}  // namespace quibbix
