@@ -1,6 +1,10 @@
 #include "advisor/TableFile.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <xxhash.h>
 
 #include <algorithm>
 #include <array>
@@ -9,6 +13,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <span>
 #include <system_error>
 #include <vector>
 
@@ -20,7 +26,7 @@ namespace {
 
 constexpr std::array<char, 8> Magic{'Q', 'B', 'X', 'B', 'E', 'S', 'T', '\n'};
 // Raised whenever the solution or the layout of the file changes.
-constexpr uint32_t FormatVersion = 1;
+constexpr uint32_t FormatVersion = 2;
 
 struct Header {
     std::array<char, 8> magic;
@@ -67,10 +73,10 @@ uint64_t rulesFingerprint() {
     return rules.value();
 }
 
-uint64_t checksumOf(const std::vector<double>& values) {
-    Fingerprint sum;
-    sum.add(values.data(), values.size() * sizeof(double));
-    return sum.value();
+// XXH3: the values are checked at every first hint, which a byte-at-a-time hash of 6 MB would
+// hold up by several milliseconds.
+uint64_t checksumOf(std::span<const double> values) {
+    return XXH3_64bits(values.data(), values.size_bytes());
 }
 
 // The file is little-endian on every machine, so that one table serves them all (every machine
@@ -103,13 +109,18 @@ void littleEndian(std::vector<double>& values) {
 }  // namespace
 
 std::optional<ValueTable> readTable(const std::string& path, std::string& problem) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
         problem = "cannot open " + path;
         return std::nullopt;
     }
+    const struct Closed {
+        int file;
+        ~Closed() { ::close(file); }
+    } closed{file};
     Header header{};
-    if (!in.read(reinterpret_cast<char*>(&header), sizeof header) || header.magic != Magic) {
+    if (::pread(file, &header, sizeof header, 0) != static_cast<ssize_t>(sizeof header) ||
+        header.magic != Magic) {
         problem = path + " is not a table of best play";
         return std::nullopt;
     }
@@ -122,24 +133,40 @@ std::optional<ValueTable> readTable(const std::string& path, std::string& proble
         problem = path + " was solved for other rules";
         return std::nullopt;
     }
-    std::vector<double> values(TurnStartCount);
-    if (!in.read(reinterpret_cast<char*>(values.data()),
-                 static_cast<std::streamsize>(values.size() * sizeof(double))) ||
-        in.peek() != std::char_traits<char>::eof()) {
+    constexpr size_t Size = sizeof(Header) + TurnStartCount * sizeof(double);
+    struct stat status {};
+    if (::fstat(file, &status) != 0 || static_cast<uint64_t>(status.st_size) != Size) {
         problem = path + " is not the size of a table";
         return std::nullopt;
     }
+    // Read in place: mapped whole from the page cache, the values cost neither a copy nor memory
+    // of the program's own. Tables are only ever replaced by a rename, never rewritten in place,
+    // so the mapping stays the file that was checked.
+    void* const mapped = ::mmap(nullptr, Size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0);
+    if (mapped == MAP_FAILED) {
+        problem = "cannot map " + path;
+        return std::nullopt;
+    }
+    const std::shared_ptr<const void> mapping(
+        mapped, [](const void* at) { ::munmap(const_cast<void*>(at), Size); });
+    const std::span<const double> values(
+        reinterpret_cast<const double*>(static_cast<const char*>(mapped) + sizeof(Header)),
+        TurnStartCount);
     if (checksumOf(values) != header.checksum) {
         problem = path + " is damaged";
         return std::nullopt;
     }
-    littleEndian(values);
-    return ValueTable(std::move(values));
+    if constexpr (std::endian::native == std::endian::big) {
+        std::vector<double> turned(values.begin(), values.end());
+        littleEndian(turned);
+        return ValueTable(std::move(turned));
+    }
+    return ValueTable(values, mapping);
 }
 
 bool writeTable(const ValueTable& table, const std::string& path, std::string& problem) {
     namespace fs = std::filesystem;
-    std::vector<double> stored = table.values();
+    std::vector<double> stored(table.values().begin(), table.values().end());
     littleEndian(stored);
     Header header{Magic, FormatVersion, TurnStartCount, rulesFingerprint(), checksumOf(stored)};
     littleEndian(header);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "advisor/TurnStart.h"
@@ -13,7 +16,16 @@ class ValueTable {
     // Solves the game from nothing, over `threads` threads (0: one per core).
     static ValueTable solve(int threads = 0);
     // Takes values read from somewhere; the caller has checked them.
-    explicit ValueTable(std::vector<double> values) : values_(std::move(values)) {}
+    explicit ValueTable(std::vector<double> values) : owned_(std::move(values)), values_(owned_) {}
+    // Values kept elsewhere (a file mapped into memory) as long as `keeper` lives; the caller has
+    // checked them.
+    ValueTable(std::span<const double> values, std::shared_ptr<const void> keeper)
+        : keeper_(std::move(keeper)), values_(values) {}
+    // A vector moved keeps its buffer, so the values stay where they were.
+    ValueTable(ValueTable&&) noexcept = default;
+    ValueTable& operator=(ValueTable&&) noexcept = default;
+    ValueTable(const ValueTable&) = delete;
+    ValueTable& operator=(const ValueTable&) = delete;
 
     double expected(const TurnStart& start) const {
         return values_[static_cast<size_t>(indexOf(start))];
@@ -22,10 +34,12 @@ class ValueTable {
     double newGame() const { return expected(TurnStart{}); }
 
     // Indexed by indexOf; unreachable turns hold 0.
-    const std::vector<double>& values() const { return values_; }
+    std::span<const double> values() const { return values_; }
 
   private:
-    std::vector<double> values_;
+    std::vector<double> owned_;
+    std::shared_ptr<const void> keeper_;
+    std::span<const double> values_;
 };
 
 }  // namespace quibbix::advisor

@@ -27,8 +27,7 @@ advisor::Moment firstRoll() {
 // Seconds to the first hint, or a negative number when there was none.
 double firstHintInThisProcess() {
     const auto start = std::chrono::steady_clock::now();
-    RecordAndAdviceOnDemand recordAndAdvice(QUIBBIX_RECORD_AND_ADVICE, {}, {},
-                                            QUIBBIX_PROGRAM_DIRECTORY);
+    RecordAndAdviceOnDemand recordAndAdvice({}, QUIBBIX_PROGRAM_DIRECTORY);
     if (!recordAndAdvice.hintAt(firstRoll())) {
         return -1;
     }

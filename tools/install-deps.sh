@@ -9,7 +9,7 @@ set -euo pipefail
 build_and_play=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-private-dev qt6-qpa-plugins libpulse-dev libxcb1-dev libwayland-dev
-    libpng-dev libsqlite3-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext appstream
+    libpng-dev libsqlite3-dev libxxhash-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext appstream
     fonts-dejavu-core
 )
 # The tests, the end-to-end tests (X server, window manager, sound server, the

@@ -31,8 +31,7 @@ constexpr EntryText Entries[BoardMenu::EntryCount] = {
 
 }  // namespace
 
-BoardMenu::BoardMenu(QWidget* board) : QObject(board), menu_(new QMenu(board)) {
-    menu_->setObjectName(QStringLiteral("boardMenu"));
+BoardMenu::BoardMenu(QWidget* board) : QObject(board), board_(board) {
     for (int index = 0; index < EntryCount; ++index) {
         const EntryText& entry = Entries[index];
         auto* action = new QAction(QCoreApplication::translate("Menu", entry.text), board);
@@ -44,13 +43,24 @@ BoardMenu::BoardMenu(QWidget* board) : QObject(board), menu_(new QMenu(board)) {
         action->setAutoRepeat(false);
         action->setShortcutContext(Qt::WindowShortcut);
         action->setVisible(false);
-        // On the board, so that its shortcut works while the menu is closed.
+        // On the board, so that its shortcut works while the menu is closed (or not yet made).
         board->addAction(action);
+        actions_[static_cast<size_t>(index)] = action;
+    }
+}
+
+// Made when first opened: starting the game brings in none of the menu's code.
+QMenu& BoardMenu::menu() {
+    if (menu_ != nullptr) {
+        return *menu_;
+    }
+    menu_ = new QMenu(board_);
+    menu_->setObjectName(QStringLiteral("boardMenu"));
+    for (int index = 0; index < EntryCount; ++index) {
         if (index == static_cast<int>(Entry::Quit) || index == static_cast<int>(Entry::HowToPlay)) {
             menu_->addSeparator();
         }
-        menu_->addAction(action);
-        actions_[static_cast<size_t>(index)] = action;
+        menu_->addAction(actions_[static_cast<size_t>(index)]);
     }
     connect(menu_, &QMenu::aboutToShow, this, [this] {
         for (int index = 0; index < EntryCount; ++index) {
@@ -64,6 +74,11 @@ BoardMenu::BoardMenu(QWidget* board) : QObject(board), menu_(new QMenu(board)) {
             action->setEnabled(true);
         }
     });
+    return *menu_;
+}
+
+bool BoardMenu::isOpen() const {
+    return menu_ != nullptr && menu_->isVisible();
 }
 
 void BoardMenu::offer(Entry entry, std::function<void()> run) {
@@ -77,7 +92,7 @@ void BoardMenu::enableWhen(Entry entry, std::function<bool()> available) {
 }
 
 void BoardMenu::openAt(QPoint global) {
-    menu_->popup(global);
+    menu().popup(global);
 }
 
 }  // namespace quibbix

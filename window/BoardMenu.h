@@ -31,12 +31,14 @@ class BoardMenu : public QObject {
 
     // Opens the menu with its top-left corner at `global`, without waiting for a choice.
     void openAt(QPoint global);
-    QMenu& menu() { return *menu_; }
+    QMenu& menu();
+    bool isOpen() const;
 
   private:
     QAction* action(Entry entry) const { return actions_[static_cast<size_t>(entry)]; }
 
-    QMenu* menu_;
+    QWidget* board_;
+    QMenu* menu_ = nullptr;
     std::array<QAction*, EntryCount> actions_{};
     std::array<std::function<bool()>, EntryCount> available_{};
 };

@@ -54,14 +54,14 @@ void BoardWindow::contextMenuEvent(QContextMenuEvent* event) {
         event->ignore();
         return;
     }
-    if (!menu_->menu().isVisible()) {
+    if (!menu_->isOpen()) {
         menu_->openAt(event->globalPos());
     }
 }
 
 // The Menu key may come as a key and as the window system's own request for a menu: one menu.
 void BoardWindow::openMenuAtFocus() {
-    if (menu_->menu().isVisible()) {
+    if (menu_->isOpen()) {
         return;
     }
     const QWidget* focused = focusWidget();

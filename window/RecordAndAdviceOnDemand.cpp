@@ -6,8 +6,11 @@
 #include <QEvent>
 #include <QMessageBox>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <utility>
+
+#include "records/RecordsPath.h"
 
 namespace quibbix {
 namespace {
@@ -35,13 +38,8 @@ std::string recordAndAdviceModulePath(const std::string& programDirectory) {
     return (directory / QUIBBIX_MODULE_FOLDER / ModuleFile).lexically_normal().string();
 }
 
-RecordAndAdviceOnDemand::RecordAndAdviceOnDemand(std::string modulePath, Board board,
-                                                 std::string recordsPath,
-                                                 std::string programDirectory)
-    : modulePath_(std::move(modulePath)),
-      board_(std::move(board)),
-      recordsPath_(std::move(recordsPath)),
-      programDirectory_(std::move(programDirectory)) {}
+RecordAndAdviceOnDemand::RecordAndAdviceOnDemand(Board board, std::string programDirectory)
+    : board_(std::move(board)), programDirectory_(std::move(programDirectory)) {}
 
 RecordAndAdviceOnDemand::~RecordAndAdviceOnDemand() {
     // A game finished just before the program ends is still kept.
@@ -107,13 +105,15 @@ std::optional<advisor::Hint> RecordAndAdviceOnDemand::hintAt(const advisor::Mome
 RecordAndAdvice* RecordAndAdviceOnDemand::module(bool asked) {
     if (!module_ && !failure_) {
         // Never unloaded: what it made may live until the program ends.
-        void* const library = dlopen(modulePath_.c_str(), RTLD_NOW | RTLD_LOCAL);
+        const std::string path = recordAndAdviceModulePath(programDirectory_);
+        void* const library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         const auto make =
             library != nullptr
                 ? reinterpret_cast<MakeRecordAndAdvice>(dlsym(library, MakeRecordAndAdviceName))
                 : nullptr;
         if (make != nullptr) {
-            module_.reset(make(board_, recordsPath_, programDirectory_));
+            module_.reset(
+                make(board_, defaultRecordsPath(std::getenv).string(), programDirectory_));
         } else {
             const char* const why = dlerror();
             failure_ = QString::fromLocal8Bit(why != nullptr ? why : "no entry in the module");

@@ -23,8 +23,9 @@ std::string recordAndAdviceModulePath(const std::string& programDirectory);
 // the menu greys out what it cannot show.
 class RecordAndAdviceOnDemand : public QObject, public RecordAndAdvice, public GameRecorder {
   public:
-    RecordAndAdviceOnDemand(std::string modulePath, Board board, std::string recordsPath,
-                            std::string programDirectory);
+    // The module is looked for from `programDirectory` (recordAndAdviceModulePath), and the record
+    // kept where the environment says (defaultRecordsPath), both found when the module is loaded.
+    RecordAndAdviceOnDemand(Board board, std::string programDirectory);
     ~RecordAndAdviceOnDemand() override;
 
     // False once the module could not be loaded.
@@ -44,9 +45,7 @@ class RecordAndAdviceOnDemand : public QObject, public RecordAndAdvice, public G
     RecordAndAdvice* module(bool asked);
     void handOnPending();
 
-    const std::string modulePath_;
     const Board board_;
-    const std::string recordsPath_;
     const std::string programDirectory_;
     std::unique_ptr<RecordAndAdvice> module_;
     std::optional<QString> failure_;

@@ -9,7 +9,6 @@
 #include <future>
 #include <memory>
 #include <optional>
-#include <string>
 #include <utility>
 
 #include "advisor/GameJournal.h"
@@ -18,7 +17,6 @@
 #include "platform/qt/QtServices.h"
 #include "platform/qt/WindowSystem.h"
 #include "ports/SeededRandom.h"
-#include "records/RecordsPath.h"
 #include "sound/FileCuePlayer.h"
 #include "window/Arguments.h"
 #include "window/BoardWindow.h"
@@ -112,15 +110,13 @@ int main(int argc, char* argv[]) {
     quibbix::MessageBoxQuestions questions(&window, *windowSystem);
     // The record of finished games and best play for the hints and the review: a module loaded
     // when a game is finished or the player first asks for one of them, never here.
-    const std::string programDirectory = directory.path();
     quibbix::RecordAndAdviceOnDemand recordAndAdvice(
-        quibbix::recordAndAdviceModulePath(programDirectory),
         {.window = &window,
          .recording = [&window] { window.recordingGame(); },
          .recorded = [&window](int64_t total,
                                std::optional<int64_t> place) { window.gameRecorded(total, place); },
          .hintsReady = [&window] { window.hintsReady(); }},
-        quibbix::defaultRecordsPath(std::getenv).string(), programDirectory);
+        directory.path());
     quibbix::Game game(window.view(), window.tableSize(),
                        quibbix::Services{random, questions, sounds, recordAndAdvice});
     // The journal of the game's decisions, for its review.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -58,7 +59,7 @@ TEST_F(TableFile, ReadsBackWhatItWrote) {
     ASSERT_TRUE(writeTable(table, path, problem)) << problem;
     const auto read = readTable(path, problem);
     ASSERT_TRUE(read) << problem;
-    EXPECT_EQ(read->values(), table.values());
+    EXPECT_TRUE(std::ranges::equal(read->values(), table.values()));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
         << "the temporary file stays behind";
 }
@@ -104,10 +105,10 @@ TEST_F(TableFile, AFileThatCannotBeTrustedIsSolvedAgainAndWrittenAnew) {
     std::string builtProblem;
     const auto built = readTable(QUIBBIX_BEST_PLAY_TABLE, builtProblem);
     ASSERT_TRUE(built) << builtProblem;
-    EXPECT_EQ(table.values(), built->values());
+    EXPECT_TRUE(std::ranges::equal(table.values(), built->values()));
     const auto read = readTable(path, problem);
     ASSERT_TRUE(read) << problem;
-    EXPECT_EQ(read->values(), table.values());
+    EXPECT_TRUE(std::ranges::equal(read->values(), table.values()));
 }
 
 // Without a table to trust where the game shipped it, the game's is solved once and kept in the
@@ -122,10 +123,10 @@ TEST_F(TableFile, WithoutTheShippedTableOneIsSolvedIntoTheCache) {
     EXPECT_EQ(cachedTablePath(), cached);
     const auto read = readTable(cached, problem);
     ASSERT_TRUE(read) << problem;
-    EXPECT_EQ(read->values(), table.values());
+    EXPECT_TRUE(std::ranges::equal(read->values(), table.values()));
     // The shipped table, once it can be trusted, comes first.
     ASSERT_TRUE(writeTable(madeUpTable(), path, problem)) << problem;
-    EXPECT_EQ(loadBestPlay(path).values(), madeUpTable().values());
+    EXPECT_TRUE(std::ranges::equal(loadBestPlay(path).values(), madeUpTable().values()));
     ::unsetenv("XDG_CACHE_HOME");
 }
 

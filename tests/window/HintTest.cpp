@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -169,14 +170,16 @@ TEST_F(Hint, OnAFullCardThereIsNoHintAndTheEntryIsGreyedOut) {
     pressH();
     EXPECT_FALSE(board.game.hintShown());
     EXPECT_EQ(news(), "No news yet");
-    QMenu& menu = *window.findChild<QMenu*>("boardMenu");
     auto* entry = window.findChild<QAction*>("hintEntry");
     ASSERT_NE(entry, nullptr);
     EXPECT_TRUE(entry->isVisible());
     EXPECT_EQ(entry->shortcut(), QKeySequence(Qt::Key_H));
-    emit menu.aboutToShow();
+    pressKey(&window, Qt::Key_Menu, Qt::NoModifier, {}, false);
+    auto* menu = window.findChild<QMenu*>("boardMenu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
     EXPECT_FALSE(entry->isEnabled());
-    emit menu.aboutToHide();
+    menu->hide();
 }
 
 TEST_F(Hint, TheMenuEntryGivesTheSameHintAsTheKey) {
@@ -201,7 +204,8 @@ TEST(BestPlayTable, TheReviewAndTheHintsShareOneTable) {
     review.join();
     EXPECT_TRUE(hint);
     EXPECT_EQ(reviewed, &bestPlay.whole());
-    EXPECT_EQ(reviewed->values(), advisor::loadBestPlay(QUIBBIX_BEST_PLAY_TABLE).values());
+    EXPECT_TRUE(std::ranges::equal(reviewed->values(),
+                                   advisor::loadBestPlay(QUIBBIX_BEST_PLAY_TABLE).values()));
 }
 
 // Without the shipped table the game solves one into the user's cache, off the board's thread: no

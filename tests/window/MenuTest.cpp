@@ -23,14 +23,16 @@ class Menu : public Window {
 
     QMenu* menu() { return control<QMenu>("boardMenu"); }
 
-    // The entries the menu shows, with their shortcuts.
+    // The entries the menu shows when opened, with their shortcuts.
     QStringList shownEntries() {
+        pressKey(&window, Qt::Key_Menu, Qt::NoModifier, {}, false);
         QStringList shown;
         for (QAction* action : menu()->actions()) {
             if (action->isVisible() && !action->isSeparator()) {
                 shown << action->text() + QLatin1Char(' ') + action->shortcut().toString();
             }
         }
+        menu()->hide();
         return shown;
     }
 

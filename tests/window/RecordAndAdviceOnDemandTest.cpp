@@ -47,24 +47,28 @@ std::vector<QMessageBox*> messages() {
 class OnDemand : public ::testing::Test {
   protected:
     test::TemporaryFolder folder;
+    // The record is kept where the environment says: here, in the test's own folder.
+    struct DataHome {
+        QByteArray before = qgetenv("XDG_DATA_HOME");
+        explicit DataHome(const std::filesystem::path& path) {
+            qputenv("XDG_DATA_HOME", QByteArray::fromStdString(path.string()));
+        }
+        ~DataHome() { qputenv("XDG_DATA_HOME", before); }
+    } dataHome{folder.path()};
     std::filesystem::path recordsPath = folder.path() / "quibbix" / "records.sqlite";
     QWidget board;
     int recording = 0;
     std::vector<std::pair<int64_t, std::optional<int64_t>>> recorded;
 
-    RecordAndAdvice::Board boardHooks() {
-        return {.window = &board,
-                .recording = [this] { ++recording; },
-                .recorded =
-                    [this](int64_t total, std::optional<int64_t> place) {
-                        recorded.emplace_back(total, place);
-                    },
-                .hintsReady = [] {}};
-    }
-
-    RecordAndAdviceOnDemand make(std::string modulePath) {
-        return RecordAndAdviceOnDemand(std::move(modulePath), boardHooks(), recordsPath.string(),
-                                       QUIBBIX_PROGRAM_DIRECTORY);
+    RecordAndAdviceOnDemand make(std::string programDirectory) {
+        return RecordAndAdviceOnDemand({.window = &board,
+                                        .recording = [this] { ++recording; },
+                                        .recorded =
+                                            [this](int64_t total, std::optional<int64_t> place) {
+                                                recorded.emplace_back(total, place);
+                                            },
+                                        .hintsReady = [] {}},
+                                       std::move(programDirectory));
     }
 
     ~OnDemand() override {
@@ -81,17 +85,17 @@ TEST_F(OnDemand, TheModuleIsFoundBesideTheProgramInTheBuildTree) {
 // The full card waits for its place from the moment it is finished; the module is loaded and the
 // game written after the frame.
 TEST_F(OnDemand, AFinishedGameIsRecordedThroughTheModule) {
-    auto aids = make(QUIBBIX_RECORD_AND_ADVICE);
-    aids.recordFinished(gameOf(251));
+    auto recordAndAdvice = make(QUIBBIX_PROGRAM_DIRECTORY);
+    recordAndAdvice.recordFinished(gameOf(251));
     EXPECT_EQ(recording, 1);
     EXPECT_TRUE(recorded.empty()) << "written after the frame, not during the move";
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents();
     ASSERT_EQ(recorded.size(), 1u);
     EXPECT_EQ(recorded[0], std::make_pair(int64_t{251}, std::optional<int64_t>(1)));
-    EXPECT_TRUE(aids.available());
+    EXPECT_TRUE(recordAndAdvice.available());
 
-    aids.recordFinished(gameOf(300));
+    recordAndAdvice.recordFinished(gameOf(300));
     QCoreApplication::sendPostedEvents();
     ASSERT_EQ(recorded.size(), 2u);
     EXPECT_EQ(recorded[1], std::make_pair(int64_t{300}, std::optional<int64_t>(1)));
@@ -99,8 +103,8 @@ TEST_F(OnDemand, AFinishedGameIsRecordedThroughTheModule) {
 
 TEST_F(OnDemand, AGameFinishedJustBeforeTheProgramEndsIsStillKept) {
     {
-        auto aids = make(QUIBBIX_RECORD_AND_ADVICE);
-        aids.recordFinished(gameOf(199));
+        auto recordAndAdvice = make(QUIBBIX_PROGRAM_DIRECTORY);
+        recordAndAdvice.recordFinished(gameOf(199));
     }
     RecordStore store(recordsPath);
     const RecordsResult<RecordsSummary> kept = store.summary();
@@ -110,8 +114,8 @@ TEST_F(OnDemand, AGameFinishedJustBeforeTheProgramEndsIsStillKept) {
 }
 
 TEST_F(OnDemand, TheHintIsBestPlaysFromTheShippedTable) {
-    auto aids = make(QUIBBIX_RECORD_AND_ADVICE);
-    const std::optional<advisor::Hint> hint = aids.hintAt(firstRoll());
+    auto recordAndAdvice = make(QUIBBIX_PROGRAM_DIRECTORY);
+    const std::optional<advisor::Hint> hint = recordAndAdvice.hintAt(firstRoll());
     BestPlayTable shipped{QUIBBIX_BEST_PLAY_TABLE};
     const std::optional<advisor::Hint> expected = shipped.hintAt(firstRoll());
     ASSERT_TRUE(hint);
@@ -123,21 +127,23 @@ TEST_F(OnDemand, TheHintIsBestPlaysFromTheShippedTable) {
 // A broken installation: the game plays on, says why once on standard error, and tells a player who
 // asks once; a finished game is told without a place.
 TEST_F(OnDemand, WithoutTheModuleTheGamePlaysOnAndSaysWhy) {
-    const std::string missing = (folder.path() / "record-and-advice.so").string();
-    auto aids = make(missing);
+    // A program without its module, neither beside it nor where it would be installed.
+    const std::string program = (folder.path() / "bin").string();
+    const std::string missing = recordAndAdviceModulePath(program);
+    auto recordAndAdvice = make(program);
     testing::internal::CaptureStderr();
-    aids.recordFinished(gameOf(251));
+    recordAndAdvice.recordFinished(gameOf(251));
     EXPECT_EQ(recording, 1);
     QCoreApplication::sendPostedEvents();
-    EXPECT_FALSE(aids.available());
+    EXPECT_FALSE(recordAndAdvice.available());
     ASSERT_EQ(recorded.size(), 1u);
     EXPECT_EQ(recorded[0], std::make_pair(int64_t{251}, std::optional<int64_t>()));
     EXPECT_TRUE(messages().empty()) << "nothing pops up at the card's end";
 
-    EXPECT_FALSE(aids.hintAt(firstRoll()));
-    aids.showRecords();
-    aids.showReview({});
-    aids.recordFinished(gameOf(180));
+    EXPECT_FALSE(recordAndAdvice.hintAt(firstRoll()));
+    recordAndAdvice.showRecords();
+    recordAndAdvice.showReview({});
+    recordAndAdvice.recordFinished(gameOf(180));
     QCoreApplication::sendPostedEvents();
     const std::string said = testing::internal::GetCapturedStderr();
 
