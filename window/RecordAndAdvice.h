@@ -49,5 +49,8 @@ using MakeRecordAndAdvice = RecordAndAdvice* (*)(const RecordAndAdvice::Board& b
                                                  const std::string& recordsPath,
                                                  const std::string& programDirectory);
 inline constexpr char MakeRecordAndAdviceName[] = "quibbix_make_record_and_advice";
+// The version of the game the module was built with, by this name: a module is only loaded by the
+// program of its own version (a module left behind by another would not fit).
+inline constexpr char RecordAndAdviceVersionName[] = "quibbix_record_and_advice_version";
 
 }  // namespace quibbix

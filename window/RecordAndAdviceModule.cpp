@@ -33,9 +33,8 @@ class LoadedRecordAndAdvice final : public RecordAndAdvice {
     }
 
     ~LoadedRecordAndAdvice() override {
-        // The windows read the record and the table, which go with this (the board, their parent,
-        // may
-        // have taken them already).
+        // The windows read the record and the table, which go with this (the board, their
+        // parent, may have taken them already).
         delete recordsWindow_;
         delete review_;
     }
@@ -72,6 +71,8 @@ class LoadedRecordAndAdvice final : public RecordAndAdvice {
 
 }  // namespace
 }  // namespace quibbix
+
+extern "C" Q_DECL_EXPORT const char quibbix_record_and_advice_version[] = QUIBBIX_VERSION;
 
 extern "C" Q_DECL_EXPORT quibbix::RecordAndAdvice* quibbix_make_record_and_advice(
     const quibbix::RecordAndAdvice::Board& board, const std::string& recordsPath,

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -107,16 +108,26 @@ RecordAndAdvice* RecordAndAdviceOnDemand::module(bool asked) {
         // Never unloaded: what it made may live until the program ends.
         const std::string path = recordAndAdviceModulePath(programDirectory_);
         void* const library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        const auto make =
-            library != nullptr
-                ? reinterpret_cast<MakeRecordAndAdvice>(dlsym(library, MakeRecordAndAdviceName))
-                : nullptr;
-        if (make != nullptr) {
+        if (library == nullptr) {
+            const char* const why = dlerror();
+            failure_ = QString::fromLocal8Bit(why != nullptr ? why : path.c_str());
+        } else if (const auto* version =
+                       static_cast<const char*>(dlsym(library, RecordAndAdviceVersionName));
+                   version == nullptr || std::strcmp(version, QUIBBIX_VERSION) != 0) {
+            failure_ = QStringLiteral("%1 is of another version (%2) than the game (%3)")
+                           .arg(QString::fromStdString(path),
+                                QString::fromUtf8(version != nullptr ? version : "none"),
+                                QStringLiteral(QUIBBIX_VERSION));
+            dlclose(library);
+        } else if (const auto make = reinterpret_cast<MakeRecordAndAdvice>(
+                       dlsym(library, MakeRecordAndAdviceName))) {
             module_.reset(
                 make(board_, defaultRecordsPath(std::getenv).string(), programDirectory_));
         } else {
-            const char* const why = dlerror();
-            failure_ = QString::fromLocal8Bit(why != nullptr ? why : "no entry in the module");
+            failure_ = QString::fromStdString(path) + QStringLiteral(" has no entry");
+            dlclose(library);
+        }
+        if (failure_) {
             std::fprintf(stderr, "quibbix: the record, hints and review are not available: %s\n",
                          qUtf8Printable(*failure_));
         }

@@ -159,5 +159,18 @@ TEST_F(OnDemand, WithoutTheModuleTheGamePlaysOnAndSaysWhy) {
     EXPECT_FALSE(std::filesystem::exists(recordsPath));
 }
 
+// A module another version left beside the program would not fit its interface: never used.
+TEST_F(OnDemand, AModuleOfAnotherVersionIsNotUsed) {
+    auto recordAndAdvice = make(QUIBBIX_OTHER_VERSION_DIRECTORY);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(recordAndAdvice.hintAt(firstRoll()));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(recordAndAdvice.available());
+    EXPECT_NE(said.find("record-and-advice.so is of another version (0.1) than the game"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(messages().size(), 1u);
+}
+
 }  // namespace
 }  // namespace quibbix
