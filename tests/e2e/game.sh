@@ -55,6 +55,27 @@ game_shot() {
     e2e_shot "$1"
 }
 
+# game_menu_on_screen: "X Y W H" of the popup the program shows (a window the window manager does not
+# manage, mapped, larger than the 1x1 helper windows off the screen), if there is one.
+game_menu_on_screen() {
+    local wid info found
+    for wid in $(xwininfo -root -children | awk '$1 ~ /^0x/ { print $1 }'); do
+        info=$(xwininfo -id "$wid" 2>/dev/null) || continue
+        if ! grep -q 'Map State: IsViewable' <<<"$info" || ! grep -q 'Override Redirect State: yes' <<<"$info"; then
+            continue
+        fi
+        found=$(awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+            /Width:/ { w = $NF } /Height:/ { h = $NF } END { if (w >= 50 && h >= 50) print x, y, w, h }' <<<"$info")
+        if [[ -n $found ]]; then
+            echo "$found"
+            return 0
+        fi
+    done
+    return 1
+}
+game_menu_shown() { game_menu_on_screen >/dev/null; }
+game_menu_gone() { ! game_menu_shown; }
+
 # game_dice PNG: one line per die: "X Y PIPS RED".
 game_dice() { e2e_img dice "$1"; }
 

@@ -13,33 +13,13 @@ e2e_start_wm
 e2e_start_sound
 game_launch "$BIN"
 
-# menu_on_screen: "X Y W H" of the popup the program shows (a window the window manager does not
-# manage, mapped, larger than the 1x1 helper windows off the screen), if there is one.
-menu_on_screen() {
-    local wid info found
-    for wid in $(xwininfo -root -children | awk '$1 ~ /^0x/ { print $1 }'); do
-        info=$(xwininfo -id "$wid" 2>/dev/null) || continue
-        if ! grep -q 'Map State: IsViewable' <<<"$info" || ! grep -q 'Override Redirect State: yes' <<<"$info"; then
-            continue
-        fi
-        found=$(awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-            /Width:/ { w = $NF } /Height:/ { h = $NF } END { if (w >= 50 && h >= 50) print x, y, w, h }' <<<"$info")
-        if [[ -n $found ]]; then
-            echo "$found"
-            return 0
-        fi
-    done
-    return 1
-}
-menu_shown() { menu_on_screen >/dev/null; }
-menu_gone() { ! menu_shown; }
 activate_board() { xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || xdotool windowfocus --sync "$E2E_WID"; }
 
 # menu_check HOW: the menu opened by HOW shows on the screen, and the screenshot shows it there.
 menu_check() {
     local how=$1 x y w h shot
-    e2e_check "$how opens the menu" e2e_wait_for 5 menu_shown
-    read -r x y w h < <(menu_on_screen || echo 0 0 0 0)
+    e2e_check "$how opens the menu" e2e_wait_for 5 game_menu_shown
+    read -r x y w h < <(game_menu_on_screen || echo 0 0 0 0)
     e2e_check "$how: the menu is of a menu's size (${w}x$h)" test "$w" -gt 80 -a "$h" -gt 100
     shot=$(e2e_shot "menu-${how// /-}")
     # Painted: the menu's pixels differ from the board's where it stands.
@@ -47,7 +27,7 @@ menu_check() {
     e2e_check "$how: the menu is painted over the board" \
         test "$(e2e_img diff "$shot" "$before_menu" $((x - wx)) $((y - wy)) $((x - wx + w - 1)) $((y - wy + h - 1)))" -gt 500
     xdotool key --clearmodifiers Escape
-    e2e_check "$how: Escape closes it" e2e_wait_for 5 menu_gone
+    e2e_check "$how: Escape closes it" e2e_wait_for 5 game_menu_gone
 }
 
 before_menu=$(game_shot before-menu)
@@ -55,14 +35,14 @@ read -r wx wy _ < <(e2e_geometry)
 e2e_move 600 450
 xdotool click 3
 e2e_settle 0.3
-read -r mx my _ < <(menu_on_screen || echo 0 0)
+read -r mx my _ < <(game_menu_on_screen || echo 0 0)
 e2e_check "a right-click opens the menu at the pointer (at $mx,$my)" \
     test "$mx" -eq $((wx + 600)) -a "$my" -eq $((wy + 450))
 menu_check "a right-click on the felt"
 e2e_move "${SCORE_AT[@]:22:2}"
 xdotool click 3
 e2e_settle 0.3
-e2e_check "a right-click on a score box opens no menu" menu_gone
+e2e_check "a right-click on a score box opens no menu" game_menu_gone
 
 activate_board
 xdotool key Menu
@@ -78,7 +58,7 @@ by_letter() {
     local wid
     activate_board
     xdotool key Menu
-    e2e_wait_for 5 menu_shown
+    e2e_wait_for 5 game_menu_shown
     xdotool key "$1"
     wid=$(e2e_wait_dialog "$2" 10)
     e2e_check "the menu's '$1' opens '$2'" test -n "$wid"
@@ -113,9 +93,9 @@ e2e_check "after Ctrl+Z the board is as before the click, pixel for pixel" \
 game_click_box 11
 activate_board
 xdotool key Menu
-e2e_wait_for 5 menu_shown
+e2e_wait_for 5 game_menu_shown
 xdotool key u
-e2e_wait_for 5 menu_gone
+e2e_wait_for 5 game_menu_gone
 undone=$(game_shot undone-by-menu)
 e2e_check "the menu's Undo does the same" \
     test "$(e2e_img diff "$undone" "$before" 0 0 $((GAME_W - 1)) $((GAME_H - 1)))" -eq 0

@@ -3,7 +3,7 @@
 # say the five faces the screen shows and the rolls left; after each hold and release, the die and
 # its place; after each score, the box's points, the bonus when it comes and the total, each equal
 # to the number the card on the screen shows; a question must be read when it opens; a reset must
-# be told. Runs under dbus-run-session.
+# be told; the board's menu must be read entry by entry. Runs under dbus-run-session.
 # Usage: dbus-run-session -- bash orca.sh PATH/TO/quibbix PATH/TO/quibbix_card_picture
 
 source "$(dirname "$0")/game.sh"
@@ -289,4 +289,15 @@ e2e_check "and the focus on Yes" e2e_wait_for 10 heard "^Yes push button"
 e2e_check "the reset is told" key Return "^notification New game, the card is clear\.$"
 e2e_check "and the card on the screen is clear" \
     card_on_screen "$(printf -- '-\n%.0s' {1..15})" "$(game_shot reset)"
+
+# --- the menu ------------------------------------------------------------------------------------------
+# Opened by the Menu key with no entry chosen; Down reads each entry that can run now (Undo cannot
+# on a clear card, and is passed over); Escape gives the focus back to the board.
+xdotool key --clearmodifiers Menu
+e2e_check "the Menu key opens the menu" e2e_wait_for 5 game_menu_shown
+e2e_check "Orca reads its first entry" key Down "^New game\.$"
+e2e_check "then the next that can run, Hint" key Down "^Hint\.$"
+e2e_check "then Best scores and statistics" key Down "^Best scores and statistics\.$"
+e2e_check "Escape closes it, and Orca is back on the board" key Escape "push button"
+e2e_check "and the menu is gone" e2e_wait_for 5 game_menu_gone
 e2e_finish
