@@ -10,25 +10,18 @@
 #include <optional>
 
 #include "advisor/Hint.h"
+#include "bench/CostliestHint.h"
 #include "window/RecordAndAdviceOnDemand.h"
 
 namespace {
 
 using namespace quibbix;
 
-// The costliest moment: the first roll of a game, every box open, so the whole turn is worked out.
-advisor::Moment firstRoll() {
-    advisor::Moment moment;
-    moment.faces = {2, 3, 3, 5, 6};
-    moment.rollsLeft = 2;
-    return moment;
-}
-
 // Seconds to the first hint, or a negative number when there was none.
 double firstHintInThisProcess() {
     const auto start = std::chrono::steady_clock::now();
     RecordAndAdviceOnDemand recordAndAdvice({}, QUIBBIX_PROGRAM_DIRECTORY);
-    if (!recordAndAdvice.hintAt(firstRoll())) {
+    if (!recordAndAdvice.hintAt(bench::costliestHint())) {
         return -1;
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -8,24 +8,17 @@
 #include "advisor/Advice.h"
 #include "advisor/Hint.h"
 #include "advisor/TableFile.h"
+#include "bench/CostliestHint.h"
 #include "window/BestPlayTable.h"
 
 namespace {
 
 using namespace quibbix;
 
-// The costliest moment: the first roll of a game, every box open, so the whole turn is worked out.
-advisor::Moment firstRoll() {
-    advisor::Moment moment;
-    moment.faces = {2, 3, 3, 5, 6};
-    moment.rollsLeft = 2;
-    return moment;
-}
-
 void firstHint(benchmark::State& state) {
     for (auto _ : state) {
         BestPlayTable table(QUIBBIX_BEST_PLAY_TABLE);
-        benchmark::DoNotOptimize(table.hintAt(firstRoll()));
+        benchmark::DoNotOptimize(table.hintAt(bench::costliestHint()));
     }
 }
 BENCHMARK(firstHint)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -36,7 +29,7 @@ void laterHint(benchmark::State& state) {
     const std::optional<advisor::ValueTable> table =
         advisor::readTable(QUIBBIX_BEST_PLAY_TABLE, problem);
     advisor::Advisor advisor(*table);
-    advisor::Moment moment = firstRoll();
+    advisor::Moment moment = bench::costliestHint();
     bool chanceFilled = false;
     for (auto _ : state) {
         // Two cards in turn, so that every hint works out its turn anew.
