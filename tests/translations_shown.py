@@ -28,11 +28,11 @@ WIDTH = 80
 # its name (R, Tab, the digits).
 KEY_NAMES = {
     "de": {"Shift": "Umschalt", "Ctrl": "Strg", "Enter": "Eingabetaste", "Space": "Leertaste",
-           "arrow keys": "Pfeiltasten", "Y": "J"},
+           "arrow keys": "Pfeiltasten", "Y": "J", "Menu": "Menütaste"},
     "fr": {"Shift": "Maj", "Enter": "Entrée", "Space": "Espace", "arrow keys": "touches fléchées",
            "Y": "O"},
     "es": {"Shift": "Mayús", "Enter": "Intro", "Space": "Espacio", "arrow keys": "teclas de flecha",
-           "Y": "S"},
+           "Y": "S", "Menu": "Menú"},
     "it": {"Shift": "Maiusc", "Enter": "Invio", "Space": "Spazio", "arrow keys": "tasti freccia",
            "Y": "S"},
     "pt_BR": {"Space": "Espaço", "arrow keys": "teclas de seta", "Y": "S"},
@@ -48,7 +48,9 @@ def fail(message):
 
 def languages():
     names = sorted(os.listdir(os.path.join(SOURCES, "translations")))
-    return [m.group(1) for m in map(re.compile(r"quibbix_(.+)\.ts$").match, names) if m]
+    # English's own catalogue holds only its plural forms: the English texts are the sources.
+    return [m.group(1) for m in map(re.compile(r"quibbix_(.+)\.ts$").match, names)
+            if m and m.group(1) != "en"]
 
 
 def help_text(program, language, workdir):

@@ -62,6 +62,7 @@ e2e_wait_exit 5 || e2e_die "the game did not end after the close label"
 for catalogue in "$repo"/translations/quibbix_*.ts; do
     language=${catalogue##*/quibbix_}
     language=${language%.ts}
+    [[ $language != en ]] || continue
     LANGUAGE=$language game_launch "$bin"
     game_roll "rolled-$language" >/dev/null
     keep 2 "rolled_$language"

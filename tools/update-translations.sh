@@ -19,8 +19,14 @@ done
 
 if [[ ${#ts[@]} -gt 0 ]]; then
     # QUIBBIX_TEXT marks the core's texts, which the window translates (game/Translatable.h).
-    "$lupdate" -silent -locations none -no-obsolete -tr-function-alias QT_TRANSLATE_NOOP+=QUIBBIX_TEXT \
-        -extensions cpp,h game window platform tools/skin -ts "${ts[@]}"
+    # English needs a catalogue for its plural forms alone: "%n game(s)".
+    for catalogue in "${ts[@]}"; do
+        pluralonly=()
+        [[ $catalogue == *_en.ts ]] && pluralonly=(-pluralonly)
+        "$lupdate" -silent -locations none -no-obsolete "${pluralonly[@]}" \
+            -tr-function-alias QT_TRANSLATE_NOOP+=QUIBBIX_TEXT \
+            -extensions cpp,h game window platform tools/skin -ts "$catalogue"
+    done
 fi
 
 if [[ ${#po[@]} -gt 0 ]]; then

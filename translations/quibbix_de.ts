@@ -5,11 +5,11 @@
     <name>About</name>
     <message>
         <source>No folder for records was found: set HOME.</source>
-        <translation>Kein Ordner für die Ergebnisse gefunden: Setzen Sie HOME.</translation>
+        <translation>Kein Ordner für die Aufzeichnung gefunden: Bitte setzen Sie HOME.</translation>
     </message>
     <message>
         <source>Your finished games are kept in %1</source>
-        <translation>Ihre beendeten Spiele werden hier gespeichert: %1</translation>
+        <translation>Ihre beendeten Spiele werden hier aufbewahrt: %1</translation>
     </message>
     <message>
         <source>A dice game for one player.</source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Free software under the MIT licence; its font, Lato, under the SIL Open Font License 1.1.</source>
-        <translation>Freie Software unter der MIT-Lizenz; ihre Schrift, Lato, unter der SIL Open Font License 1.1.</translation>
+        <translation>Freie Software unter der MIT-Lizenz; die Schrift Lato steht unter der SIL Open Font License 1.1.</translation>
     </message>
     <message>
         <source>About Quibbix</source>
@@ -231,23 +231,11 @@ seines Spielbretts.</translation>
     </message>
     <message>
         <source>Three dice alike and the other two alike: 25</source>
-        <translation>Drei gleiche Würfel und die anderen zwei gleich: 25</translation>
-    </message>
-    <message>
-        <source>Four faces in a row: 30</source>
-        <translation>Vier Augenzahlen in Folge: 30</translation>
-    </message>
-    <message>
-        <source>Five faces in a row: 40</source>
-        <translation>Fünf Augenzahlen in Folge: 40</translation>
+        <translation>Drei gleiche und zwei andere gleiche Würfel: 25</translation>
     </message>
     <message>
         <source>The sum of all five dice</source>
         <translation>Die Summe aller fünf Würfel</translation>
-    </message>
-    <message>
-        <source>Five dice alike score themselves: 50 the first time, 100 every later time</source>
-        <translation>Fünf gleiche Würfel zählen von selbst: 50 beim ersten Mal, 100 bei jedem weiteren Mal</translation>
     </message>
     <message>
         <source>Box</source>
@@ -255,7 +243,7 @@ seines Spielbretts.</translation>
     </message>
     <message>
         <source>Scores</source>
-        <translation>Zählt</translation>
+        <translation>Wertung</translation>
     </message>
     <message>
         <source>Example</source>
@@ -263,7 +251,7 @@ seines Spielbretts.</translation>
     </message>
     <message>
         <source>%1 scores %2</source>
-        <translation>%1 zählt %2</translation>
+        <translation>%1 ergibt %2</translation>
     </message>
     <message>
         <source>R</source>
@@ -291,11 +279,7 @@ seines Spielbretts.</translation>
     </message>
     <message>
         <source>Enter, Space</source>
-        <translation>Eingabe, Leertaste</translation>
-    </message>
-    <message>
-        <source>The focused control, as a click on it</source>
-        <translation>Das fokussierte Element, wie ein Klick darauf</translation>
+        <translation>Eingabetaste, Leertaste</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
@@ -303,7 +287,7 @@ seines Spielbretts.</translation>
     </message>
     <message>
         <source>Undo the last score while no roll has followed it</source>
-        <translation>Den letzten Eintrag zurücknehmen, solange kein Wurf folgte</translation>
+        <translation>Den letzten Eintrag rückgängig machen, solange danach noch nicht gewürfelt wurde</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
@@ -339,27 +323,19 @@ seines Spielbretts.</translation>
     </message>
     <message>
         <source>Y, N, Enter, Escape</source>
-        <translation>J, N, Eingabe, Esc</translation>
+        <translation>J, N, Eingabetaste, Esc</translation>
     </message>
     <message>
         <source>Answer a question</source>
-        <translation>Eine Frage beantworten</translation>
+        <translation>Eine Rückfrage beantworten</translation>
     </message>
     <message>
         <source>Rolling and holding</source>
-        <translation>Würfeln und halten</translation>
-    </message>
-    <message>
-        <source>Each turn you may roll the dice up to three times. Roll rolls every die that is not held. Click a die to hold it in the row at the bottom: it stays out of the next roll. Click it again to put it back on the table.</source>
-        <translation>In jeder Runde dürfen Sie bis zu dreimal würfeln. Würfeln wirft jeden Würfel, der nicht gehalten ist. Klicken Sie auf einen Würfel, um ihn in der unteren Reihe zu halten: Er bleibt beim nächsten Wurf liegen. Ein weiterer Klick legt ihn zurück auf den Tisch.</translation>
+        <translation>Würfeln und Halten</translation>
     </message>
     <message>
         <source>Scoring</source>
-        <translation>Eintragen</translation>
-    </message>
-    <message>
-        <source>Click an open box to enter the dice&apos;s points there; that ends the turn. Each box takes one score in a game. A box that would score nothing asks first.</source>
-        <translation>Klicken Sie auf ein offenes Feld, um die Punkte der Würfel dort einzutragen; das beendet die Runde. Jedes Feld nimmt einen Eintrag pro Spiel. Ein Feld, das nichts zählen würde, fragt vorher nach.</translation>
+        <translation>Punkte eintragen</translation>
     </message>
     <message>
         <source>Bonus</source>
@@ -367,7 +343,7 @@ seines Spielbretts.</translation>
     </message>
     <message>
         <source>When the boxes Ones to Sixes add up to more than 62, they earn a bonus of %1.</source>
-        <translation>Wenn die Felder Einser bis Sechser zusammen mehr als 62 ergeben, bringen sie einen Bonus von %1.</translation>
+        <translation>Ergeben die Felder Einser bis Sechser zusammen mehr als 62, bringen sie einen Bonus von %1.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -379,11 +355,59 @@ seines Spielbretts.</translation>
     </message>
     <message>
         <source>Click Roll, a die or a box to play. Drag the felt to move the window. Right-click the felt for the menu.</source>
-        <translation>Klicken Sie auf Würfeln, einen Würfel oder ein Feld, um zu spielen. Ziehen Sie am Filz, um das Fenster zu bewegen. Ein Rechtsklick auf den Filz öffnet das Menü.</translation>
+        <translation>Klicken Sie zum Spielen auf „Würfeln“, einen Würfel oder ein Feld. Ziehen Sie am Filz, um das Fenster zu verschieben. Ein Rechtsklick auf den Filz öffnet das Menü.</translation>
     </message>
     <message>
         <source>How to play Quibbix</source>
-        <translation>So spielt man Quibbix</translation>
+        <translation>Spielanleitung für Quibbix</translation>
+    </message>
+    <message>
+        <source>Four consecutive numbers: 30</source>
+        <translation>Vier aufeinanderfolgende Augenzahlen: 30</translation>
+    </message>
+    <message>
+        <source>Five consecutive numbers: 40</source>
+        <translation>Fünf aufeinanderfolgende Augenzahlen: 40</translation>
+    </message>
+    <message>
+        <source>Five of a kind scores itself as it is rolled and ends the turn: 50 the first time, 100 every later time. A click on the open box scores a zero there.</source>
+        <translation>Ein Fünferpasch wird von selbst gewertet, sobald er gewürfelt ist, und beendet den Zug: 50 beim ersten Mal, 100 bei jedem weiteren Mal. Ein Klick auf das offene Feld trägt dort eine Null ein.</translation>
+    </message>
+    <message>
+        <source>Act on the focused control, as a click does</source>
+        <translation>Das Bedienelement mit dem Fokus betätigen, wie mit einem Klick</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Hint: best play&apos;s next move and its expected final score</source>
+        <translation>Tipp: der nächste Schritt des optimalen Spiels und seine erwartete Endpunktzahl</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Strg+H</translation>
+    </message>
+    <message>
+        <source>Best scores and statistics</source>
+        <translation>Bestenliste und Statistik</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Strg+R</translation>
+    </message>
+    <message>
+        <source>Review of the game</source>
+        <translation>Spielanalyse</translation>
+    </message>
+    <message>
+        <source>Each turn you may roll the dice up to three times. The Roll button throws every die that is not held. Click a die to hold it in the holder row at the bottom: it stays out of the next roll. Click it again to put it back on the table.</source>
+        <translation>In jedem Zug dürfen Sie bis zu dreimal würfeln. Der Knopf „Würfeln“ wirft jeden Würfel, der nicht gehalten wird. Klicken Sie auf einen Würfel, um ihn zu halten: Er kommt in die Ablage unten und wird beim nächsten Wurf nicht mitgeworfen. Ein weiterer Klick legt ihn zurück auf den Tisch.</translation>
+    </message>
+    <message>
+        <source>Click an open box to enter the dice&apos;s points there; that ends the turn. Each box is filled once in a game; only a five of a kind adds to its box again. If the dice would score nothing in the box you click, the game asks before it enters a zero there.</source>
+        <translation>Klicken Sie auf ein offenes Feld, um dort die Punkte der Würfel einzutragen; damit endet der Zug. Jedes Feld wird in einem Spiel nur einmal ausgefüllt; allein im Feld des Fünferpaschs kommt jeder weitere Fünferpasch hinzu. Brächten die Würfel in dem angeklickten Feld nichts ein, fragt das Spiel nach, bevor es dort eine Null einträgt.</translation>
     </message>
 </context>
 <context>
@@ -406,7 +430,7 @@ seines Spielbretts.</translation>
     </message>
     <message>
         <source>&amp;About Quibbix</source>
-        <translation>Ü&amp;ber Quibbix</translation>
+        <translation>Über &amp;Quibbix</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -511,10 +535,6 @@ seines Spielbretts.</translation>
         <translation>Noch kein Spiel beendet.</translation>
     </message>
     <message>
-        <source>Totals of %1 games in order of play: %2 at first, %3 lately; the lowest %4, the highest %5.</source>
-        <translation>Ergebnisse von %1 Spielen in der Reihenfolge des Spiels: anfangs %2, zuletzt %3; das niedrigste %4, das höchste %5.</translation>
-    </message>
-    <message>
         <source>Totals over time</source>
         <translation>Ergebnisse im Lauf der Zeit</translation>
     </message>
@@ -543,16 +563,12 @@ seines Spielbretts.</translation>
         <translation>die Datei wurde von einer neueren Version des Spiels geschrieben</translation>
     </message>
     <message>
-        <source>the disk or the folder takes no writes</source>
-        <translation>der Datenträger oder der Ordner ist schreibgeschützt</translation>
-    </message>
-    <message>
         <source>the disk is full</source>
         <translation>der Datenträger ist voll</translation>
     </message>
     <message>
         <source>a bad file could not be moved aside</source>
-        <translation>eine beschädigte Datei konnte nicht beiseitegelegt werden</translation>
+        <translation>eine unbrauchbare Datei konnte nicht beiseitegelegt werden</translation>
     </message>
     <message>
         <source>the folder for the record could not be made</source>
@@ -560,7 +576,7 @@ seines Spielbretts.</translation>
     </message>
     <message>
         <source>the system refused it</source>
-        <translation>das System hat es abgelehnt</translation>
+        <translation>das System hat es verweigert</translation>
     </message>
     <message>
         <source>Best scores and statistics</source>
@@ -576,7 +592,7 @@ seines Spielbretts.</translation>
     </message>
     <message>
         <source>The ten highest totals, highest first, with the latest game marked</source>
-        <translation>Die zehn höchsten Ergebnisse, das höchste zuerst, das letzte Spiel markiert</translation>
+        <translation>Die zehn höchsten Ergebnisse, das höchste zuerst; das letzte Spiel ist hervorgehoben</translation>
     </message>
     <message>
         <source>Place</source>
@@ -588,11 +604,7 @@ seines Spielbretts.</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation>Beendet</translation>
-    </message>
-    <message>
-        <source>Marks</source>
-        <translation>Vermerke</translation>
+        <translation>Beendet am</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -607,16 +619,12 @@ seines Spielbretts.</translation>
         <translation>Durchschnitt</translation>
     </message>
     <message>
-        <source>Best</source>
-        <translation>Bestes</translation>
-    </message>
-    <message>
         <source>With the bonus</source>
         <translation>Mit Bonus</translation>
     </message>
     <message>
         <source>With a five of a kind</source>
-        <translation>Mit Fünf Gleichen</translation>
+        <translation>Mit Fünferpasch</translation>
     </message>
     <message>
         <source>latest game</source>
@@ -624,19 +632,15 @@ seines Spielbretts.</translation>
     </message>
     <message>
         <source>undo used</source>
-        <translation>Rücknahme genutzt</translation>
+        <translation>Eintrag rückgängig gemacht</translation>
     </message>
     <message>
         <source>hint shown</source>
         <translation>Tipp angezeigt</translation>
     </message>
     <message>
-        <source>%1 games (%2%)</source>
-        <translation>%1 Spiele (%2&#xa0;%)</translation>
-    </message>
-    <message>
         <source>The record could not be used as it was (%1); it is kept as %2 and a new record has begun.</source>
-        <translation>Die Aufzeichnung war so nicht zu gebrauchen (%1); sie ist als %2 aufbewahrt, und eine neue Aufzeichnung hat begonnen.</translation>
+        <translation>Die Aufzeichnung war so nicht zu gebrauchen (%1); sie wird als %2 aufbewahrt, und eine neue Aufzeichnung hat begonnen.</translation>
     </message>
     <message>
         <source>The last game could not be saved: %1.</source>
@@ -646,17 +650,43 @@ seines Spielbretts.</translation>
         <source>The record cannot be read: %1.</source>
         <translation>Die Aufzeichnung kann nicht gelesen werden: %1.</translation>
     </message>
+    <message>
+        <source>the disk or the folder is read-only</source>
+        <translation>der Datenträger oder der Ordner ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Vermerke</translation>
+    </message>
+    <message>
+        <source>Highest total</source>
+        <translation>Höchstes Ergebnis</translation>
+    </message>
+    <message numerus="yes">
+        <source>Totals of %n game(s) in order of play: on average %1 at first, %2 lately; the lowest %3, the highest %4.</source>
+        <translation>
+            <numerusform>Ergebnisse aus %n Spiel in zeitlicher Reihenfolge: anfangs im Schnitt %1, zuletzt %2; das niedrigste %3, das höchste %4.</numerusform>
+            <numerusform>Ergebnisse aus %n Spielen in zeitlicher Reihenfolge: anfangs im Schnitt %1, zuletzt %2; das niedrigste %3, das höchste %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s) (%1%)</source>
+        <translation>
+            <numerusform>%n Spiel (%1&#xa0;%)</numerusform>
+            <numerusform>%n Spiele (%1&#xa0;%)</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Review</name>
     <message>
         <source>Expected final score by turn</source>
-        <translation>Erwartete Endpunktzahl nach Zügen</translation>
+        <translation>Erwartete Endpunktzahl Zug für Zug</translation>
     </message>
     <message>
         <source>Turns played: %1. Expected final score now: %2. Best play from the start: %3.</source>
         <extracomment>%1 the turns played, %2 the expected final score after the last of them, %3 best play&apos;s</extracomment>
-        <translation>Gespielte Züge: %1. Jetzt erwartete Endpunktzahl: %2. Bestes Spiel vom Anfang an: %3.</translation>
+        <translation>Gespielte Züge: %1. Jetzt erwartete Endpunktzahl: %2. Optimales Spiel von Anfang an: %3.</translation>
     </message>
     <message>
         <source>Turn</source>
@@ -667,17 +697,13 @@ seines Spielbretts.</translation>
         <translation>Alle Würfel neu würfeln</translation>
     </message>
     <message>
-        <source>Keep %1</source>
-        <translation>%1 halten</translation>
-    </message>
-    <message>
         <source>%1 for %2</source>
         <extracomment>%1 a box&apos;s name, %2 its points</extracomment>
-        <translation>%1 für %2</translation>
+        <translation>%1 mit %2</translation>
     </message>
     <message>
         <source>Five of a kind scored itself</source>
-        <translation>Fünf Gleiche zählten von selbst</translation>
+        <translation>Fünferpasch von selbst gewertet</translation>
     </message>
     <message>
         <source>No choice</source>
@@ -685,7 +711,7 @@ seines Spielbretts.</translation>
     </message>
     <message>
         <source>Review of the game</source>
-        <translation>Analyse des Spiels</translation>
+        <translation>Spielanalyse</translation>
     </message>
     <message>
         <source>Decisions</source>
@@ -705,7 +731,7 @@ seines Spielbretts.</translation>
     </message>
     <message>
         <source>Best choice</source>
-        <translation>Beste Wahl</translation>
+        <translation>Optimale Wahl</translation>
     </message>
     <message>
         <source>Points lost</source>
@@ -713,15 +739,7 @@ seines Spielbretts.</translation>
     </message>
     <message>
         <source>Working out the review…</source>
-        <translation>Die Analyse wird berechnet…</translation>
-    </message>
-    <message>
-        <source>Points lost against best play: %1. Expected final score: %2. Best play from the start expects %3.</source>
-        <translation>Verlorene Punkte gegenüber bestem Spiel: %1. Erwartete Endpunktzahl: %2. Bestes Spiel erwartet vom Anfang an %3.</translation>
-    </message>
-    <message>
-        <source>No decision taken yet. Best play from the start expects %1.</source>
-        <translation>Noch keine Entscheidung getroffen. Bestes Spiel erwartet vom Anfang an %1.</translation>
+        <translation>Die Spielanalyse wird berechnet…</translation>
     </message>
     <message>
         <source>This game</source>
@@ -729,7 +747,19 @@ seines Spielbretts.</translation>
     </message>
     <message>
         <source>Best play</source>
-        <translation>Bestes Spiel</translation>
+        <translation>Optimales Spiel</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>%1 halten</translation>
+    </message>
+    <message>
+        <source>Points lost against best play: %1. Expected final score: %2. Best play from the start: %3.</source>
+        <translation>Verlorene Punkte gegenüber dem optimalen Spiel: %1. Erwartete Endpunktzahl: %2. Optimales Spiel von Anfang an: %3.</translation>
+    </message>
+    <message>
+        <source>No decision taken yet. Best play from the start: %1.</source>
+        <translation>Noch keine Entscheidung getroffen. Optimales Spiel von Anfang an: %1.</translation>
     </message>
 </context>
 <context>
@@ -763,14 +793,6 @@ seines Spielbretts.</translation>
         <translation>kein Wurf mehr</translation>
     </message>
     <message>
-        <source>1 roll left</source>
-        <translation>noch 1 Wurf</translation>
-    </message>
-    <message>
-        <source>%1 rolls left</source>
-        <translation>noch %1 Würfe</translation>
-    </message>
-    <message>
         <source>Rolled %1</source>
         <translation>Gewürfelt: %1</translation>
     </message>
@@ -800,11 +822,11 @@ seines Spielbretts.</translation>
     </message>
     <message>
         <source>%1, none</source>
-        <translation>%1, nichts</translation>
+        <translation>%1, noch nichts</translation>
     </message>
     <message>
         <source>Quibbix!! Five of a kind scored</source>
-        <translation>Quibbix!! Fünf Gleiche gewertet</translation>
+        <translation>Quibbix!! Fünferpasch gewertet</translation>
     </message>
     <message>
         <source>The card is full</source>
@@ -820,31 +842,31 @@ seines Spielbretts.</translation>
     </message>
     <message>
         <source>Undone: %1 open again</source>
-        <translation>Zurückgenommen: %1 wieder offen</translation>
+        <translation>Rückgängig gemacht: %1 wieder offen</translation>
     </message>
     <message>
         <source>Nothing to undo</source>
-        <translation>Nichts zurückzunehmen</translation>
+        <translation>Nichts rückgängig zu machen</translation>
     </message>
     <message>
         <source>Total %1, your best</source>
-        <translation>Gesamt %1, Ihr bestes Spiel</translation>
+        <translation>Gesamt %1, Ihr bestes Ergebnis</translation>
     </message>
     <message>
         <source>Total %1, your second best</source>
-        <translation>Gesamt %1, Ihr zweitbestes Spiel</translation>
+        <translation>Gesamt %1, Ihr zweitbestes Ergebnis</translation>
     </message>
     <message>
         <source>Total %1, your third best</source>
-        <translation>Gesamt %1, Ihr drittbestes Spiel</translation>
+        <translation>Gesamt %1, Ihr drittbestes Ergebnis</translation>
     </message>
     <message>
         <source>Total %1, place %2 of your games</source>
-        <translation>Gesamt %1, Platz %2 Ihrer Spiele</translation>
+        <translation>Gesamt %1, Platz %2 unter Ihren Spielen</translation>
     </message>
     <message>
         <source>Best play from here: %1 expected</source>
-        <translation>Bestes Spiel von hier: %1 erwartet</translation>
+        <translation>Optimales Spiel ab hier: %1 erwartet</translation>
     </message>
     <message>
         <source>Roll</source>
@@ -854,13 +876,26 @@ seines Spielbretts.</translation>
         <source>Hold no die, roll all five</source>
         <translation>Keinen Würfel halten, alle fünf würfeln</translation>
     </message>
-    <message>
-        <source>Hold %1: dice %2</source>
-        <translation>%1 halten: Würfel %2</translation>
+    <message numerus="yes">
+        <source>Hold %1: die(s) %2</source>
+        <translation>
+            <numerusform>%1 halten: Würfel %2</numerusform>
+            <numerusform>%1 halten: Würfel %2</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Score %1 for %2</source>
-        <translation>%2 Punkte in %1 eintragen</translation>
+    <message numerus="yes">
+        <source>%n roll(s) left</source>
+        <translation>
+            <numerusform>noch %n Wurf</numerusform>
+            <numerusform>noch %n Würfe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Score %1 for %n</source>
+        <translation>
+            <numerusform>%n Punkt ins Feld %1 eintragen</numerusform>
+            <numerusform>%n Punkte ins Feld %1 eintragen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

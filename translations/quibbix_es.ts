@@ -5,7 +5,7 @@
     <name>About</name>
     <message>
         <source>No folder for records was found: set HOME.</source>
-        <translation>No se encontró ninguna carpeta para los resultados: defina HOME.</translation>
+        <translation>No se encontró ninguna carpeta para el registro: defina HOME.</translation>
     </message>
     <message>
         <source>Your finished games are kept in %1</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>A dice game for one player.</source>
-        <translation>Un juego de dados para un jugador.</translation>
+        <translation>Un juego de dados para un solo jugador.</translation>
     </message>
     <message>
         <source>Free software under the MIT licence; its font, Lato, under the SIL Open Font License 1.1.</source>
@@ -62,7 +62,7 @@ forma de su tablero.</translation>
     </message>
     <message>
         <source>No news yet</source>
-        <translation>Nada nuevo todavía</translation>
+        <translation>Aún no hay novedades</translation>
     </message>
     <message>
         <source>Score column divider</source>
@@ -121,7 +121,7 @@ forma de su tablero.</translation>
     </message>
     <message>
         <source>Quibbix!!</source>
-        <translation>Quibbix!!</translation>
+        <translation>¡¡Quibbix!!</translation>
     </message>
     <message>
         <source>Bonus</source>
@@ -184,7 +184,7 @@ forma de su tablero.</translation>
     </message>
     <message>
         <source>QUIBBIX!!</source>
-        <translation>QUIBBIX!!</translation>
+        <translation>¡¡QUIBBIX!!</translation>
     </message>
     <message>
         <source>Bonus</source>
@@ -231,23 +231,11 @@ forma de su tablero.</translation>
     </message>
     <message>
         <source>Three dice alike and the other two alike: 25</source>
-        <translation>Tres dados iguales y los otros dos iguales: 25</translation>
-    </message>
-    <message>
-        <source>Four faces in a row: 30</source>
-        <translation>Cuatro caras seguidas: 30</translation>
-    </message>
-    <message>
-        <source>Five faces in a row: 40</source>
-        <translation>Cinco caras seguidas: 40</translation>
+        <translation>Tres dados iguales y los otros dos iguales entre sí: 25</translation>
     </message>
     <message>
         <source>The sum of all five dice</source>
         <translation>La suma de los cinco dados</translation>
-    </message>
-    <message>
-        <source>Five dice alike score themselves: 50 the first time, 100 every later time</source>
-        <translation>Cinco dados iguales se anotan solos: 50 la primera vez, 100 cada vez siguiente</translation>
     </message>
     <message>
         <source>Box</source>
@@ -255,7 +243,7 @@ forma de su tablero.</translation>
     </message>
     <message>
         <source>Scores</source>
-        <translation>Puntúa</translation>
+        <translation>Puntuación</translation>
     </message>
     <message>
         <source>Example</source>
@@ -263,7 +251,7 @@ forma de su tablero.</translation>
     </message>
     <message>
         <source>%1 scores %2</source>
-        <translation>%1 puntúa %2</translation>
+        <translation>%1 vale %2</translation>
     </message>
     <message>
         <source>R</source>
@@ -279,11 +267,11 @@ forma de su tablero.</translation>
     </message>
     <message>
         <source>Hold a die, or put it back on the table</source>
-        <translation>Guardar un dado, o devolverlo a la mesa</translation>
+        <translation>Guardar un dado o devolverlo a la mesa</translation>
     </message>
     <message>
         <source>Tab, arrow keys</source>
-        <translation>Tab, flechas</translation>
+        <translation>Tab, teclas de flecha</translation>
     </message>
     <message>
         <source>Move the focus</source>
@@ -294,16 +282,12 @@ forma de su tablero.</translation>
         <translation>Intro, Espacio</translation>
     </message>
     <message>
-        <source>The focused control, as a click on it</source>
-        <translation>El control con el foco, como un clic en él</translation>
-    </message>
-    <message>
         <source>Ctrl+Z</source>
         <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Undo the last score while no roll has followed it</source>
-        <translation>Deshacer la última anotación mientras no haya seguido ninguna tirada</translation>
+        <translation>Deshacer la última anotación mientras no se haya vuelto a tirar</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
@@ -350,16 +334,8 @@ forma de su tablero.</translation>
         <translation>Tirar y guardar</translation>
     </message>
     <message>
-        <source>Each turn you may roll the dice up to three times. Roll rolls every die that is not held. Click a die to hold it in the row at the bottom: it stays out of the next roll. Click it again to put it back on the table.</source>
-        <translation>En cada turno puede tirar los dados hasta tres veces. Tirar lanza cada dado que no esté guardado. Haga clic en un dado para guardarlo en la fila de abajo: queda fuera de la siguiente tirada. Otro clic lo devuelve a la mesa.</translation>
-    </message>
-    <message>
         <source>Scoring</source>
         <translation>Anotar</translation>
-    </message>
-    <message>
-        <source>Click an open box to enter the dice&apos;s points there; that ends the turn. Each box takes one score in a game. A box that would score nothing asks first.</source>
-        <translation>Haga clic en una casilla sin anotar para anotar allí los puntos de los dados; eso termina el turno. Cada casilla recibe una anotación por partida. Una casilla que no puntuaría nada pregunta antes.</translation>
     </message>
     <message>
         <source>Bonus</source>
@@ -367,7 +343,7 @@ forma de su tablero.</translation>
     </message>
     <message>
         <source>When the boxes Ones to Sixes add up to more than 62, they earn a bonus of %1.</source>
-        <translation>Cuando las casillas de Unos a Seises suman más de 62, ganan una bonificación de %1.</translation>
+        <translation>Si las casillas de Unos a Seises suman más de 62, se añade una bonificación de %1.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -379,11 +355,59 @@ forma de su tablero.</translation>
     </message>
     <message>
         <source>Click Roll, a die or a box to play. Drag the felt to move the window. Right-click the felt for the menu.</source>
-        <translation>Haga clic en Tirar, en un dado o en una casilla para jugar. Arrastre el tapete para mover la ventana. Un clic derecho en el tapete abre el menú.</translation>
+        <translation>Para jugar, haga clic en «Tirar», en un dado o en una casilla. Arrastre el tapete para mover la ventana. Haga clic derecho en el tapete para abrir el menú.</translation>
     </message>
     <message>
         <source>How to play Quibbix</source>
         <translation>Cómo jugar a Quibbix</translation>
+    </message>
+    <message>
+        <source>Four consecutive numbers: 30</source>
+        <translation>Cuatro números consecutivos: 30</translation>
+    </message>
+    <message>
+        <source>Five consecutive numbers: 40</source>
+        <translation>Cinco números consecutivos: 40</translation>
+    </message>
+    <message>
+        <source>Five of a kind scores itself as it is rolled and ends the turn: 50 the first time, 100 every later time. A click on the open box scores a zero there.</source>
+        <translation>Un repóquer (cinco dados iguales) se anota automáticamente al salir y termina el turno: 50 la primera vez y 100 cada una de las siguientes. Un clic en la casilla sin anotar pone en ella un cero.</translation>
+    </message>
+    <message>
+        <source>Act on the focused control, as a click does</source>
+        <translation>Activar el control que tiene el foco, igual que un clic</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Hint: best play&apos;s next move and its expected final score</source>
+        <translation>Pista: la próxima jugada del juego óptimo y su puntuación final esperada</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Best scores and statistics</source>
+        <translation>Mejores puntuaciones y estadísticas</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Review of the game</source>
+        <translation>Revisión de la partida</translation>
+    </message>
+    <message>
+        <source>Each turn you may roll the dice up to three times. The Roll button throws every die that is not held. Click a die to hold it in the holder row at the bottom: it stays out of the next roll. Click it again to put it back on the table.</source>
+        <translation>En cada turno puede tirar los dados hasta tres veces. El botón «Tirar» lanza todos los dados que no estén guardados. Haga clic en un dado para guardarlo en la fila de reserva, abajo: así queda fuera de la próxima tirada. Otro clic lo devuelve a la mesa.</translation>
+    </message>
+    <message>
+        <source>Click an open box to enter the dice&apos;s points there; that ends the turn. Each box is filled once in a game; only a five of a kind adds to its box again. If the dice would score nothing in the box you click, the game asks before it enters a zero there.</source>
+        <translation>Haga clic en una casilla sin anotar para poner en ella los puntos de los dados; con eso termina el turno. Cada casilla se llena una sola vez por partida; solo la casilla ¡¡Quibbix!! vuelve a sumar con cada nuevo repóquer. Si los dados no puntúan nada en la casilla elegida, el juego pregunta antes de anotar un cero.</translation>
     </message>
 </context>
 <context>
@@ -511,10 +535,6 @@ forma de su tablero.</translation>
         <translation>Aún no ha terminado ninguna partida.</translation>
     </message>
     <message>
-        <source>Totals of %1 games in order of play: %2 at first, %3 lately; the lowest %4, the highest %5.</source>
-        <translation>Totales de %1 partidas en orden de juego: %2 al principio, %3 últimamente; el más bajo %4, el más alto %5.</translation>
-    </message>
-    <message>
         <source>Totals over time</source>
         <translation>Totales a lo largo del tiempo</translation>
     </message>
@@ -543,10 +563,6 @@ forma de su tablero.</translation>
         <translation>el archivo lo escribió una versión más reciente del juego</translation>
     </message>
     <message>
-        <source>the disk or the folder takes no writes</source>
-        <translation>el disco o la carpeta no admite escritura</translation>
-    </message>
-    <message>
         <source>the disk is full</source>
         <translation>el disco está lleno</translation>
     </message>
@@ -568,7 +584,7 @@ forma de su tablero.</translation>
     </message>
     <message>
         <source>No game has been finished yet. A game is kept here once its card is full.</source>
-        <translation>Aún no ha terminado ninguna partida. Una partida se guarda aquí en cuanto su hoja está llena.</translation>
+        <translation>Aún no ha terminado ninguna partida. Una partida se guarda aquí en cuanto se llena su hoja.</translation>
     </message>
     <message>
         <source>Best scores</source>
@@ -576,7 +592,7 @@ forma de su tablero.</translation>
     </message>
     <message>
         <source>The ten highest totals, highest first, with the latest game marked</source>
-        <translation>Los diez totales más altos, el más alto primero, con la última partida marcada</translation>
+        <translation>Los diez totales más altos, de mayor a menor, con la última partida señalada</translation>
     </message>
     <message>
         <source>Place</source>
@@ -591,10 +607,6 @@ forma de su tablero.</translation>
         <translation>Terminada</translation>
     </message>
     <message>
-        <source>Marks</source>
-        <translation>Marcas</translation>
-    </message>
-    <message>
         <source>Statistics</source>
         <translation>Estadísticas</translation>
     </message>
@@ -607,16 +619,12 @@ forma de su tablero.</translation>
         <translation>Promedio</translation>
     </message>
     <message>
-        <source>Best</source>
-        <translation>Mejor</translation>
-    </message>
-    <message>
         <source>With the bonus</source>
         <translation>Con bonificación</translation>
     </message>
     <message>
         <source>With a five of a kind</source>
-        <translation>Con cinco iguales</translation>
+        <translation>Con repóquer</translation>
     </message>
     <message>
         <source>latest game</source>
@@ -624,19 +632,15 @@ forma de su tablero.</translation>
     </message>
     <message>
         <source>undo used</source>
-        <translation>se deshizo una jugada</translation>
+        <translation>se deshizo una anotación</translation>
     </message>
     <message>
         <source>hint shown</source>
         <translation>se mostró una pista</translation>
     </message>
     <message>
-        <source>%1 games (%2%)</source>
-        <translation>%1 partidas (%2&#xa0;%)</translation>
-    </message>
-    <message>
         <source>The record could not be used as it was (%1); it is kept as %2 and a new record has begun.</source>
-        <translation>El registro no se podía usar tal como estaba (%1); se guarda como %2 y ha empezado un registro nuevo.</translation>
+        <translation>El registro no se podía usar tal como estaba (%1); se ha guardado como %2 y se ha empezado un registro nuevo.</translation>
     </message>
     <message>
         <source>The last game could not be saved: %1.</source>
@@ -645,6 +649,32 @@ forma de su tablero.</translation>
     <message>
         <source>The record cannot be read: %1.</source>
         <translation>El registro no se puede leer: %1.</translation>
+    </message>
+    <message>
+        <source>the disk or the folder is read-only</source>
+        <translation>el disco o la carpeta es de solo lectura</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Highest total</source>
+        <translation>Total más alto</translation>
+    </message>
+    <message numerus="yes">
+        <source>Totals of %n game(s) in order of play: on average %1 at first, %2 lately; the lowest %3, the highest %4.</source>
+        <translation>
+            <numerusform>Totales de %n partida por orden de juego: de media, %1 al principio, %2 últimamente; el más bajo, %3; el más alto, %4.</numerusform>
+            <numerusform>Totales de %n partidas por orden de juego: de media, %1 al principio, %2 últimamente; el más bajo, %3; el más alto, %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s) (%1%)</source>
+        <translation>
+            <numerusform>%n partida (%1&#xa0;%)</numerusform>
+            <numerusform>%n partidas (%1&#xa0;%)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -656,7 +686,7 @@ forma de su tablero.</translation>
     <message>
         <source>Turns played: %1. Expected final score now: %2. Best play from the start: %3.</source>
         <extracomment>%1 the turns played, %2 the expected final score after the last of them, %3 best play&apos;s</extracomment>
-        <translation>Turnos jugados: %1. Puntuación final esperada ahora: %2. Mejor juego desde el principio: %3.</translation>
+        <translation>Turnos jugados: %1. Puntuación final esperada ahora: %2. Juego óptimo desde el principio: %3.</translation>
     </message>
     <message>
         <source>Turn</source>
@@ -667,17 +697,13 @@ forma de su tablero.</translation>
         <translation>Volver a tirar todos los dados</translation>
     </message>
     <message>
-        <source>Keep %1</source>
-        <translation>Guardar %1</translation>
-    </message>
-    <message>
         <source>%1 for %2</source>
         <extracomment>%1 a box&apos;s name, %2 its points</extracomment>
-        <translation>%1 por %2</translation>
+        <translation>Anotar %2 en %1</translation>
     </message>
     <message>
         <source>Five of a kind scored itself</source>
-        <translation>Cinco iguales, anotados solos</translation>
+        <translation>Repóquer anotado automáticamente</translation>
     </message>
     <message>
         <source>No choice</source>
@@ -701,11 +727,11 @@ forma de su tablero.</translation>
     </message>
     <message>
         <source>Chosen</source>
-        <translation>Elegido</translation>
+        <translation>Su elección</translation>
     </message>
     <message>
         <source>Best choice</source>
-        <translation>Mejor elección</translation>
+        <translation>Elección óptima</translation>
     </message>
     <message>
         <source>Points lost</source>
@@ -716,20 +742,24 @@ forma de su tablero.</translation>
         <translation>Calculando la revisión…</translation>
     </message>
     <message>
-        <source>Points lost against best play: %1. Expected final score: %2. Best play from the start expects %3.</source>
-        <translation>Puntos perdidos frente al mejor juego: %1. Puntuación final esperada: %2. El mejor juego espera %3 desde el principio.</translation>
-    </message>
-    <message>
-        <source>No decision taken yet. Best play from the start expects %1.</source>
-        <translation>Aún no se ha tomado ninguna decisión. El mejor juego espera %1 desde el principio.</translation>
-    </message>
-    <message>
         <source>This game</source>
         <translation>Esta partida</translation>
     </message>
     <message>
         <source>Best play</source>
-        <translation>Mejor juego</translation>
+        <translation>Juego óptimo</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>Guardar %1</translation>
+    </message>
+    <message>
+        <source>Points lost against best play: %1. Expected final score: %2. Best play from the start: %3.</source>
+        <translation>Puntos perdidos frente al juego óptimo: %1. Puntuación final esperada: %2. Juego óptimo desde el principio: %3.</translation>
+    </message>
+    <message>
+        <source>No decision taken yet. Best play from the start: %1.</source>
+        <translation>Aún no se ha tomado ninguna decisión. Juego óptimo desde el principio: %1.</translation>
     </message>
 </context>
 <context>
@@ -763,14 +793,6 @@ forma de su tablero.</translation>
         <translation>no quedan tiradas</translation>
     </message>
     <message>
-        <source>1 roll left</source>
-        <translation>queda 1 tirada</translation>
-    </message>
-    <message>
-        <source>%1 rolls left</source>
-        <translation>quedan %1 tiradas</translation>
-    </message>
-    <message>
         <source>Rolled %1</source>
         <translation>Salieron: %1</translation>
     </message>
@@ -800,11 +822,11 @@ forma de su tablero.</translation>
     </message>
     <message>
         <source>%1, none</source>
-        <translation>%1, nada</translation>
+        <translation>%1, sin puntos</translation>
     </message>
     <message>
         <source>Quibbix!! Five of a kind scored</source>
-        <translation>Quibbix!! Cinco iguales anotados</translation>
+        <translation>¡¡Quibbix!! Repóquer anotado</translation>
     </message>
     <message>
         <source>The card is full</source>
@@ -820,11 +842,11 @@ forma de su tablero.</translation>
     </message>
     <message>
         <source>Undone: %1 open again</source>
-        <translation>Deshecho: %1 sin anotar de nuevo</translation>
+        <translation>Anotación deshecha: la casilla %1 vuelve a estar sin anotar</translation>
     </message>
     <message>
         <source>Nothing to undo</source>
-        <translation>Nada que deshacer</translation>
+        <translation>No hay nada que deshacer</translation>
     </message>
     <message>
         <source>Total %1, your best</source>
@@ -844,7 +866,7 @@ forma de su tablero.</translation>
     </message>
     <message>
         <source>Best play from here: %1 expected</source>
-        <translation>Mejor juego desde aquí: %1 esperados</translation>
+        <translation>Juego óptimo desde aquí: se esperan %1</translation>
     </message>
     <message>
         <source>Roll</source>
@@ -852,15 +874,28 @@ forma de su tablero.</translation>
     </message>
     <message>
         <source>Hold no die, roll all five</source>
-        <translation>No guardar ningún dado, tirar los cinco</translation>
+        <translation>No guardar ningún dado y tirar los cinco</translation>
     </message>
-    <message>
-        <source>Hold %1: dice %2</source>
-        <translation>Guardar %1: dados %2</translation>
+    <message numerus="yes">
+        <source>Hold %1: die(s) %2</source>
+        <translation>
+            <numerusform>Guardar %1: dado %2</numerusform>
+            <numerusform>Guardar %1: dados %2</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Score %1 for %2</source>
-        <translation>Anotar %2 en %1</translation>
+    <message numerus="yes">
+        <source>%n roll(s) left</source>
+        <translation>
+            <numerusform>queda %n tirada</numerusform>
+            <numerusform>quedan %n tiradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Score %1 for %n</source>
+        <translation>
+            <numerusform>Anotar %n punto en %1</numerusform>
+            <numerusform>Anotar %n puntos en %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

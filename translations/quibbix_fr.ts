@@ -5,7 +5,7 @@
     <name>About</name>
     <message>
         <source>No folder for records was found: set HOME.</source>
-        <translation>Aucun dossier trouvé pour les résultats&#xa0;: définissez HOME.</translation>
+        <translation>Aucun dossier n’a été trouvé pour le relevé&#xa0;: définissez HOME.</translation>
     </message>
     <message>
         <source>Your finished games are kept in %1</source>
@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>A dice game for one player.</source>
-        <translation>Un jeu de dés pour un joueur.</translation>
+        <translation>Un jeu de dés en solitaire.</translation>
     </message>
     <message>
         <source>Free software under the MIT licence; its font, Lato, under the SIL Open Font License 1.1.</source>
@@ -73,27 +73,27 @@ forme de son plateau.</translation>
     <name>Box</name>
     <message>
         <source>Ones</source>
-        <translation>Total des 1</translation>
+        <translation>As</translation>
     </message>
     <message>
         <source>Twos</source>
-        <translation>Total des 2</translation>
+        <translation>Deux</translation>
     </message>
     <message>
         <source>Threes</source>
-        <translation>Total des 3</translation>
+        <translation>Trois</translation>
     </message>
     <message>
         <source>Fours</source>
-        <translation>Total des 4</translation>
+        <translation>Quatre</translation>
     </message>
     <message>
         <source>Fives</source>
-        <translation>Total des 5</translation>
+        <translation>Cinq</translation>
     </message>
     <message>
         <source>Sixes</source>
-        <translation>Total des 6</translation>
+        <translation>Six</translation>
     </message>
     <message>
         <source>Three of a kind</source>
@@ -136,27 +136,27 @@ forme de son plateau.</translation>
     <name>Card</name>
     <message>
         <source>1&apos;s</source>
-        <translation>Les 1</translation>
+        <translation>As</translation>
     </message>
     <message>
         <source>2&apos;s</source>
-        <translation>Les 2</translation>
+        <translation>Deux</translation>
     </message>
     <message>
         <source>3&apos;s</source>
-        <translation>Les 3</translation>
+        <translation>Trois</translation>
     </message>
     <message>
         <source>4&apos;s</source>
-        <translation>Les 4</translation>
+        <translation>Quatre</translation>
     </message>
     <message>
         <source>5&apos;s</source>
-        <translation>Les 5</translation>
+        <translation>Cinq</translation>
     </message>
     <message>
         <source>6&apos;s</source>
-        <translation>Les 6</translation>
+        <translation>Six</translation>
     </message>
     <message>
         <source>3 of a kind</source>
@@ -223,31 +223,19 @@ forme de son plateau.</translation>
     </message>
     <message>
         <source>Three dice alike: the sum of all five</source>
-        <translation>Trois dés identiques&#xa0;: la somme des cinq</translation>
+        <translation>Trois dés identiques&#xa0;: la somme des cinq dés</translation>
     </message>
     <message>
         <source>Four dice alike: the sum of all five</source>
-        <translation>Quatre dés identiques&#xa0;: la somme des cinq</translation>
+        <translation>Quatre dés identiques&#xa0;: la somme des cinq dés</translation>
     </message>
     <message>
         <source>Three dice alike and the other two alike: 25</source>
-        <translation>Trois dés identiques et les deux autres identiques&#xa0;: 25</translation>
-    </message>
-    <message>
-        <source>Four faces in a row: 30</source>
-        <translation>Quatre faces qui se suivent&#xa0;: 30</translation>
-    </message>
-    <message>
-        <source>Five faces in a row: 40</source>
-        <translation>Cinq faces qui se suivent&#xa0;: 40</translation>
+        <translation>Trois dés identiques et les deux autres identiques entre eux&#xa0;: 25</translation>
     </message>
     <message>
         <source>The sum of all five dice</source>
         <translation>La somme des cinq dés</translation>
-    </message>
-    <message>
-        <source>Five dice alike score themselves: 50 the first time, 100 every later time</source>
-        <translation>Cinq dés identiques se marquent d’eux-mêmes&#xa0;: 50 la première fois, 100 chaque fois suivante</translation>
     </message>
     <message>
         <source>Box</source>
@@ -255,7 +243,7 @@ forme de son plateau.</translation>
     </message>
     <message>
         <source>Scores</source>
-        <translation>Rapporte</translation>
+        <translation>Ce qu’elle rapporte</translation>
     </message>
     <message>
         <source>Example</source>
@@ -271,7 +259,7 @@ forme de son plateau.</translation>
     </message>
     <message>
         <source>Roll</source>
-        <translation>Lancer les dés</translation>
+        <translation>Lancer</translation>
     </message>
     <message>
         <source>1 to 5</source>
@@ -283,7 +271,7 @@ forme de son plateau.</translation>
     </message>
     <message>
         <source>Tab, arrow keys</source>
-        <translation>Tab, flèches</translation>
+        <translation>Tab, touches fléchées</translation>
     </message>
     <message>
         <source>Move the focus</source>
@@ -294,16 +282,12 @@ forme de son plateau.</translation>
         <translation>Entrée, Espace</translation>
     </message>
     <message>
-        <source>The focused control, as a click on it</source>
-        <translation>L’élément qui a le focus, comme un clic dessus</translation>
-    </message>
-    <message>
         <source>Ctrl+Z</source>
         <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Undo the last score while no roll has followed it</source>
-        <translation>Annuler le dernier score tant qu’aucun lancer ne l’a suivi</translation>
+        <translation>Annuler les derniers points inscrits, tant qu’aucun lancer n’a suivi</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
@@ -350,16 +334,8 @@ forme de son plateau.</translation>
         <translation>Lancer et garder</translation>
     </message>
     <message>
-        <source>Each turn you may roll the dice up to three times. Roll rolls every die that is not held. Click a die to hold it in the row at the bottom: it stays out of the next roll. Click it again to put it back on the table.</source>
-        <translation>À chaque tour, vous pouvez lancer les dés jusqu’à trois fois. Lancer les dés relance chaque dé qui n’est pas gardé. Cliquez sur un dé pour le garder dans la rangée du bas&#xa0;: il ne part pas au lancer suivant. Cliquez de nouveau pour le remettre sur la table.</translation>
-    </message>
-    <message>
         <source>Scoring</source>
-        <translation>Marquer</translation>
-    </message>
-    <message>
-        <source>Click an open box to enter the dice&apos;s points there; that ends the turn. Each box takes one score in a game. A box that would score nothing asks first.</source>
-        <translation>Cliquez sur une case libre pour y marquer les points des dés&#xa0;; le tour est alors fini. Chaque case reçoit un score par partie. Une case qui ne rapporterait rien demande d’abord.</translation>
+        <translation>Marquer des points</translation>
     </message>
     <message>
         <source>Bonus</source>
@@ -367,7 +343,7 @@ forme de son plateau.</translation>
     </message>
     <message>
         <source>When the boxes Ones to Sixes add up to more than 62, they earn a bonus of %1.</source>
-        <translation>Quand les cases Total des 1 à Total des 6 font ensemble plus de 62, elles rapportent une prime de %1.</translation>
+        <translation>Quand les six cases du haut, de l’As au Six, totalisent plus de 62, elles rapportent une prime de %1.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -379,11 +355,59 @@ forme de son plateau.</translation>
     </message>
     <message>
         <source>Click Roll, a die or a box to play. Drag the felt to move the window. Right-click the felt for the menu.</source>
-        <translation>Cliquez sur Lancer les dés, un dé ou une case pour jouer. Faites glisser le tapis pour déplacer la fenêtre. Un clic droit sur le tapis ouvre le menu.</translation>
+        <translation>Cliquez sur Lancer, sur un dé ou sur une case pour jouer. Faites glisser le tapis pour déplacer la fenêtre. Un clic droit sur le tapis ouvre le menu.</translation>
     </message>
     <message>
         <source>How to play Quibbix</source>
         <translation>Comment jouer à Quibbix</translation>
+    </message>
+    <message>
+        <source>Four consecutive numbers: 30</source>
+        <translation>Quatre nombres qui se suivent&#xa0;: 30</translation>
+    </message>
+    <message>
+        <source>Five consecutive numbers: 40</source>
+        <translation>Cinq nombres qui se suivent&#xa0;: 40</translation>
+    </message>
+    <message>
+        <source>Five of a kind scores itself as it is rolled and ends the turn: 50 the first time, 100 every later time. A click on the open box scores a zero there.</source>
+        <translation>Cinq dés identiques sont marqués d’office dès qu’ils sortent, et le tour s’achève&#xa0;: 50 la première fois, 100 les fois suivantes. Un clic sur la case libre y inscrit un zéro.</translation>
+    </message>
+    <message>
+        <source>Act on the focused control, as a click does</source>
+        <translation>Agir sur l’élément qui a le focus, comme le fait un clic</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Hint: best play&apos;s next move and its expected final score</source>
+        <translation>Conseil&#xa0;: le prochain coup du jeu optimal et son score final attendu</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Best scores and statistics</source>
+        <translation>Meilleurs scores et statistiques</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Review of the game</source>
+        <translation>Revue de la partie</translation>
+    </message>
+    <message>
+        <source>Each turn you may roll the dice up to three times. The Roll button throws every die that is not held. Click a die to hold it in the holder row at the bottom: it stays out of the next roll. Click it again to put it back on the table.</source>
+        <translation>À chaque tour, vous pouvez lancer les dés jusqu’à trois fois. Le bouton Lancer fait rouler tous les dés qui ne sont pas gardés. Cliquez sur un dé pour le garder dans la rangée de réserve, en bas&#xa0;: il reste à l’écart du prochain lancer. Cliquez de nouveau dessus pour le remettre sur la table.</translation>
+    </message>
+    <message>
+        <source>Click an open box to enter the dice&apos;s points there; that ends the turn. Each box is filled once in a game; only a five of a kind adds to its box again. If the dice would score nothing in the box you click, the game asks before it enters a zero there.</source>
+        <translation>Cliquez sur une case libre pour y inscrire les points des dés&#xa0;; le tour s’achève alors. Chaque case ne se remplit qu’une fois par partie&#xa0;; seuls cinq dés identiques ajoutent encore des points à leur case. Si les dés ne rapportent rien dans la case sur laquelle vous cliquez, le jeu vous demande confirmation avant d’y inscrire un zéro.</translation>
     </message>
 </context>
 <context>
@@ -501,7 +525,7 @@ forme de son plateau.</translation>
     <name>RecordAndAdvice</name>
     <message>
         <source>The best scores, hints and review are missing from this installation: %1</source>
-        <translation>Les meilleurs scores, les conseils et la revue de la partie manquent dans cette installation&#xa0;: %1</translation>
+        <translation>Les meilleurs scores, les conseils et la revue de la partie sont absents de cette installation&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -509,10 +533,6 @@ forme de son plateau.</translation>
     <message>
         <source>No game finished yet.</source>
         <translation>Aucune partie terminée pour l’instant.</translation>
-    </message>
-    <message>
-        <source>Totals of %1 games in order of play: %2 at first, %3 lately; the lowest %4, the highest %5.</source>
-        <translation>Totaux de %1 parties dans l’ordre joué&#xa0;: %2 au début, %3 récemment&#xa0;; le plus bas %4, le plus haut %5.</translation>
     </message>
     <message>
         <source>Totals over time</source>
@@ -532,7 +552,7 @@ forme de son plateau.</translation>
     </message>
     <message>
         <source>the file could not be read</source>
-        <translation>le fichier ne pouvait pas être lu</translation>
+        <translation>le fichier n’a pas pu être lu</translation>
     </message>
     <message>
         <source>a folder stood in the file&apos;s place</source>
@@ -541,10 +561,6 @@ forme de son plateau.</translation>
     <message>
         <source>the file was written by a newer version of the game</source>
         <translation>le fichier a été écrit par une version plus récente du jeu</translation>
-    </message>
-    <message>
-        <source>the disk or the folder takes no writes</source>
-        <translation>le disque ou le dossier n’accepte aucune écriture</translation>
     </message>
     <message>
         <source>the disk is full</source>
@@ -568,7 +584,7 @@ forme de son plateau.</translation>
     </message>
     <message>
         <source>No game has been finished yet. A game is kept here once its card is full.</source>
-        <translation>Aucune partie terminée pour l’instant. Une partie est gardée ici dès que sa feuille est pleine.</translation>
+        <translation>Aucune partie n’est encore terminée. Une partie est conservée ici dès que sa feuille est pleine.</translation>
     </message>
     <message>
         <source>Best scores</source>
@@ -576,7 +592,7 @@ forme de son plateau.</translation>
     </message>
     <message>
         <source>The ten highest totals, highest first, with the latest game marked</source>
-        <translation>Les dix meilleurs totaux, du plus haut au plus bas, la dernière partie marquée</translation>
+        <translation>Les dix meilleurs totaux, du plus haut au plus bas&#xa0;; la dernière partie jouée est signalée</translation>
     </message>
     <message>
         <source>Place</source>
@@ -591,10 +607,6 @@ forme de son plateau.</translation>
         <translation>Terminée</translation>
     </message>
     <message>
-        <source>Marks</source>
-        <translation>Mentions</translation>
-    </message>
-    <message>
         <source>Statistics</source>
         <translation>Statistiques</translation>
     </message>
@@ -605,10 +617,6 @@ forme de son plateau.</translation>
     <message>
         <source>Average</source>
         <translation>Moyenne</translation>
-    </message>
-    <message>
-        <source>Best</source>
-        <translation>Meilleur</translation>
     </message>
     <message>
         <source>With the bonus</source>
@@ -631,12 +639,8 @@ forme de son plateau.</translation>
         <translation>conseil affiché</translation>
     </message>
     <message>
-        <source>%1 games (%2%)</source>
-        <translation>%1 parties (%2&#xa0;%)</translation>
-    </message>
-    <message>
         <source>The record could not be used as it was (%1); it is kept as %2 and a new record has begun.</source>
-        <translation>Le relevé n’était pas utilisable tel quel (%1)&#xa0;; il est gardé sous le nom %2 et un nouveau relevé a commencé.</translation>
+        <translation>Le relevé n’était pas utilisable tel quel (%1)&#xa0;; il est conservé sous le nom %2 et un nouveau relevé a commencé.</translation>
     </message>
     <message>
         <source>The last game could not be saved: %1.</source>
@@ -644,19 +648,45 @@ forme de son plateau.</translation>
     </message>
     <message>
         <source>The record cannot be read: %1.</source>
-        <translation>Le relevé ne peut pas être lu&#xa0;: %1.</translation>
+        <translation>Impossible de lire le relevé&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>the disk or the folder is read-only</source>
+        <translation>le disque ou le dossier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Remarques</translation>
+    </message>
+    <message>
+        <source>Highest total</source>
+        <translation>Meilleur total</translation>
+    </message>
+    <message numerus="yes">
+        <source>Totals of %n game(s) in order of play: on average %1 at first, %2 lately; the lowest %3, the highest %4.</source>
+        <translation>
+            <numerusform>Total de %n partie&#xa0;: en moyenne %1 au début, %2 dernièrement&#xa0;; le plus bas %3, le plus haut %4.</numerusform>
+            <numerusform>Totaux de %n parties, dans l’ordre où elles ont été jouées&#xa0;: en moyenne %1 au début, %2 dernièrement&#xa0;; le plus bas %3, le plus haut %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s) (%1%)</source>
+        <translation>
+            <numerusform>%n partie (%1&#xa0;%)</numerusform>
+            <numerusform>%n parties (%1&#xa0;%)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>Review</name>
     <message>
         <source>Expected final score by turn</source>
-        <translation>Score final attendu tour par tour</translation>
+        <translation>Score final attendu, tour par tour</translation>
     </message>
     <message>
         <source>Turns played: %1. Expected final score now: %2. Best play from the start: %3.</source>
         <extracomment>%1 the turns played, %2 the expected final score after the last of them, %3 best play&apos;s</extracomment>
-        <translation>Tours joués&#xa0;: %1. Score final attendu maintenant&#xa0;: %2. Meilleur jeu depuis le début&#xa0;: %3.</translation>
+        <translation>Tours joués&#xa0;: %1. Score final attendu maintenant&#xa0;: %2. Jeu optimal dès le début&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Turn</source>
@@ -667,17 +697,13 @@ forme de son plateau.</translation>
         <translation>Relancer tous les dés</translation>
     </message>
     <message>
-        <source>Keep %1</source>
-        <translation>Garder %1</translation>
-    </message>
-    <message>
         <source>%1 for %2</source>
         <extracomment>%1 a box&apos;s name, %2 its points</extracomment>
         <translation>%1 pour %2</translation>
     </message>
     <message>
         <source>Five of a kind scored itself</source>
-        <translation>Cinq identiques, marqués d’office</translation>
+        <translation>Cinq dés identiques, marqués d’office</translation>
     </message>
     <message>
         <source>No choice</source>
@@ -701,7 +727,7 @@ forme de son plateau.</translation>
     </message>
     <message>
         <source>Chosen</source>
-        <translation>Choisi</translation>
+        <translation>Votre choix</translation>
     </message>
     <message>
         <source>Best choice</source>
@@ -713,15 +739,7 @@ forme de son plateau.</translation>
     </message>
     <message>
         <source>Working out the review…</source>
-        <translation>Calcul de la revue…</translation>
-    </message>
-    <message>
-        <source>Points lost against best play: %1. Expected final score: %2. Best play from the start expects %3.</source>
-        <translation>Points perdus face au meilleur jeu&#xa0;: %1. Score final attendu&#xa0;: %2. Le meilleur jeu attend %3 depuis le début.</translation>
-    </message>
-    <message>
-        <source>No decision taken yet. Best play from the start expects %1.</source>
-        <translation>Aucune décision prise pour l’instant. Le meilleur jeu attend %1 depuis le début.</translation>
+        <translation>Calcul de la revue en cours…</translation>
     </message>
     <message>
         <source>This game</source>
@@ -729,7 +747,19 @@ forme de son plateau.</translation>
     </message>
     <message>
         <source>Best play</source>
-        <translation>Meilleur jeu</translation>
+        <translation>Jeu optimal</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>Garder %1</translation>
+    </message>
+    <message>
+        <source>Points lost against best play: %1. Expected final score: %2. Best play from the start: %3.</source>
+        <translation>Points perdus face au jeu optimal&#xa0;: %1. Score final attendu&#xa0;: %2. Jeu optimal dès le début&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>No decision taken yet. Best play from the start: %1.</source>
+        <translation>Aucune décision prise pour l’instant. Jeu optimal dès le début&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -763,20 +793,12 @@ forme de son plateau.</translation>
         <translation>plus aucun lancer</translation>
     </message>
     <message>
-        <source>1 roll left</source>
-        <translation>encore 1 lancer</translation>
-    </message>
-    <message>
-        <source>%1 rolls left</source>
-        <translation>encore %1 lancers</translation>
-    </message>
-    <message>
         <source>Rolled %1</source>
-        <translation>Lancer&#xa0;: %1</translation>
+        <translation>Vous obtenez %1</translation>
     </message>
     <message>
         <source>Roll, %1</source>
-        <translation>Lancer les dés, %1</translation>
+        <translation>Lancer, %1</translation>
     </message>
     <message>
         <source>card full</source>
@@ -800,11 +822,11 @@ forme de son plateau.</translation>
     </message>
     <message>
         <source>%1, none</source>
-        <translation>%1, rien</translation>
+        <translation>%1, vide</translation>
     </message>
     <message>
         <source>Quibbix!! Five of a kind scored</source>
-        <translation>Quibbix!! Cinq dés identiques marqués</translation>
+        <translation>Quibbix!! Cinq dés identiques, marqués d’office</translation>
     </message>
     <message>
         <source>The card is full</source>
@@ -820,7 +842,7 @@ forme de son plateau.</translation>
     </message>
     <message>
         <source>Undone: %1 open again</source>
-        <translation>Annulé&#xa0;: %1 de nouveau libre</translation>
+        <translation>Annulé&#xa0;: la case %1 est de nouveau libre</translation>
     </message>
     <message>
         <source>Nothing to undo</source>
@@ -844,23 +866,36 @@ forme de son plateau.</translation>
     </message>
     <message>
         <source>Best play from here: %1 expected</source>
-        <translation>Meilleur jeu d’ici&#xa0;: %1 attendus</translation>
+        <translation>Jeu optimal à partir d’ici&#xa0;: %1 attendus</translation>
     </message>
     <message>
         <source>Roll</source>
-        <translation>Lancer les dés</translation>
+        <translation>Lancer</translation>
     </message>
     <message>
         <source>Hold no die, roll all five</source>
         <translation>Ne garder aucun dé, lancer les cinq</translation>
     </message>
-    <message>
-        <source>Hold %1: dice %2</source>
-        <translation>Garder %1&#xa0;: dés %2</translation>
+    <message numerus="yes">
+        <source>Hold %1: die(s) %2</source>
+        <translation>
+            <numerusform>Garder %1&#xa0;: dé %2</numerusform>
+            <numerusform>Garder %1&#xa0;: dés %2</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Score %1 for %2</source>
-        <translation>Marquer %2 points en %1</translation>
+    <message numerus="yes">
+        <source>%n roll(s) left</source>
+        <translation>
+            <numerusform>encore %n lancer</numerusform>
+            <numerusform>encore %n lancers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Score %1 for %n</source>
+        <translation>
+            <numerusform>Marquer %n point dans la case %1</numerusform>
+            <numerusform>Marquer %n points dans la case %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

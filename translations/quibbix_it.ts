@@ -5,11 +5,11 @@
     <name>About</name>
     <message>
         <source>No folder for records was found: set HOME.</source>
-        <translation>Nessuna cartella trovata per i risultati: imposta HOME.</translation>
+        <translation>Non è stata trovata una cartella per il registro: imposta HOME.</translation>
     </message>
     <message>
         <source>Your finished games are kept in %1</source>
-        <translation>Le tue partite concluse sono conservate in %1</translation>
+        <translation>Le tue partite finite sono conservate in %1</translation>
     </message>
     <message>
         <source>A dice game for one player.</source>
@@ -73,27 +73,27 @@ forma del suo tabellone.</translation>
     <name>Box</name>
     <message>
         <source>Ones</source>
-        <translation>Gli uno</translation>
+        <translation>Uno</translation>
     </message>
     <message>
         <source>Twos</source>
-        <translation>I due</translation>
+        <translation>Due</translation>
     </message>
     <message>
         <source>Threes</source>
-        <translation>I tre</translation>
+        <translation>Tre</translation>
     </message>
     <message>
         <source>Fours</source>
-        <translation>I quattro</translation>
+        <translation>Quattro</translation>
     </message>
     <message>
         <source>Fives</source>
-        <translation>I cinque</translation>
+        <translation>Cinque</translation>
     </message>
     <message>
         <source>Sixes</source>
-        <translation>I sei</translation>
+        <translation>Sei</translation>
     </message>
     <message>
         <source>Three of a kind</source>
@@ -231,23 +231,11 @@ forma del suo tabellone.</translation>
     </message>
     <message>
         <source>Three dice alike and the other two alike: 25</source>
-        <translation>Tre dadi uguali e gli altri due uguali: 25</translation>
-    </message>
-    <message>
-        <source>Four faces in a row: 30</source>
-        <translation>Quattro facce in fila: 30</translation>
-    </message>
-    <message>
-        <source>Five faces in a row: 40</source>
-        <translation>Cinque facce in fila: 40</translation>
+        <translation>Tre dadi uguali e gli altri due uguali fra loro: 25</translation>
     </message>
     <message>
         <source>The sum of all five dice</source>
         <translation>La somma di tutti e cinque i dadi</translation>
-    </message>
-    <message>
-        <source>Five dice alike score themselves: 50 the first time, 100 every later time</source>
-        <translation>Cinque dadi uguali si segnano da soli: 50 la prima volta, 100 ogni volta successiva</translation>
     </message>
     <message>
         <source>Box</source>
@@ -255,7 +243,7 @@ forma del suo tabellone.</translation>
     </message>
     <message>
         <source>Scores</source>
-        <translation>Vale</translation>
+        <translation>Punteggio</translation>
     </message>
     <message>
         <source>Example</source>
@@ -279,11 +267,11 @@ forma del suo tabellone.</translation>
     </message>
     <message>
         <source>Hold a die, or put it back on the table</source>
-        <translation>Tenere un dado, o rimetterlo sul tavolo</translation>
+        <translation>Tenere un dado o rimetterlo sul tavolo</translation>
     </message>
     <message>
         <source>Tab, arrow keys</source>
-        <translation>Tab, frecce</translation>
+        <translation>Tab, tasti freccia</translation>
     </message>
     <message>
         <source>Move the focus</source>
@@ -294,16 +282,12 @@ forma del suo tabellone.</translation>
         <translation>Invio, Spazio</translation>
     </message>
     <message>
-        <source>The focused control, as a click on it</source>
-        <translation>L’elemento con il focus, come un clic su di esso</translation>
-    </message>
-    <message>
         <source>Ctrl+Z</source>
         <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Undo the last score while no roll has followed it</source>
-        <translation>Annullare l’ultimo punteggio finché nessun lancio l’ha seguito</translation>
+        <translation>Annullare l’ultimo punteggio segnato, finché non si lancia di nuovo</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
@@ -350,16 +334,8 @@ forma del suo tabellone.</translation>
         <translation>Lanciare e tenere</translation>
     </message>
     <message>
-        <source>Each turn you may roll the dice up to three times. Roll rolls every die that is not held. Click a die to hold it in the row at the bottom: it stays out of the next roll. Click it again to put it back on the table.</source>
-        <translation>A ogni turno puoi lanciare i dadi fino a tre volte. Lancia lancia ogni dado che non è tenuto. Fai clic su un dado per tenerlo nella fila in basso: resta fuori dal lancio successivo. Un altro clic lo rimette sul tavolo.</translation>
-    </message>
-    <message>
         <source>Scoring</source>
         <translation>Segnare i punti</translation>
-    </message>
-    <message>
-        <source>Click an open box to enter the dice&apos;s points there; that ends the turn. Each box takes one score in a game. A box that would score nothing asks first.</source>
-        <translation>Fai clic su una casella disponibile per segnarvi i punti dei dadi; il turno finisce. Ogni casella riceve un punteggio per partita. Una casella che non varrebbe nulla chiede prima.</translation>
     </message>
     <message>
         <source>Bonus</source>
@@ -367,7 +343,7 @@ forma del suo tabellone.</translation>
     </message>
     <message>
         <source>When the boxes Ones to Sixes add up to more than 62, they earn a bonus of %1.</source>
-        <translation>Quando le caselle da Gli uno a I sei sommano più di 62, guadagnano un bonus di %1.</translation>
+        <translation>Se la somma delle caselle da Uno a Sei supera 62, si ottiene un bonus di %1.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -384,6 +360,54 @@ forma del suo tabellone.</translation>
     <message>
         <source>How to play Quibbix</source>
         <translation>Come si gioca a Quibbix</translation>
+    </message>
+    <message>
+        <source>Four consecutive numbers: 30</source>
+        <translation>Quattro numeri consecutivi: 30</translation>
+    </message>
+    <message>
+        <source>Five consecutive numbers: 40</source>
+        <translation>Cinque numeri consecutivi: 40</translation>
+    </message>
+    <message>
+        <source>Five of a kind scores itself as it is rolled and ends the turn: 50 the first time, 100 every later time. A click on the open box scores a zero there.</source>
+        <translation>Cinque uguali si segnano da soli appena escono e chiudono il turno: 50 la prima volta, 100 ogni volta successiva. Un clic sulla casella ancora disponibile vi segna uno zero.</translation>
+    </message>
+    <message>
+        <source>Act on the focused control, as a click does</source>
+        <translation>Azionare il controllo con il focus, come fa un clic</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Hint: best play&apos;s next move and its expected final score</source>
+        <translation>Suggerimento: la prossima mossa del gioco ottimale e il punteggio finale atteso</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Best scores and statistics</source>
+        <translation>Migliori punteggi e statistiche</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Review of the game</source>
+        <translation>Revisione della partita</translation>
+    </message>
+    <message>
+        <source>Each turn you may roll the dice up to three times. The Roll button throws every die that is not held. Click a die to hold it in the holder row at the bottom: it stays out of the next roll. Click it again to put it back on the table.</source>
+        <translation>A ogni turno puoi lanciare i dadi fino a tre volte. Il pulsante Lancia getta ogni dado che non è tenuto. Fai clic su un dado per tenerlo: va nella fila di riserva in basso e resta fuori dal lancio successivo. Un altro clic lo rimette sul tavolo.</translation>
+    </message>
+    <message>
+        <source>Click an open box to enter the dice&apos;s points there; that ends the turn. Each box is filled once in a game; only a five of a kind adds to its box again. If the dice would score nothing in the box you click, the game asks before it enters a zero there.</source>
+        <translation>Fai clic su una casella disponibile per segnarvi i punti dei dadi; così il turno finisce. Ogni casella si riempie una sola volta per partita; solo i cinque uguali tornano ad aggiungere punti alla loro casella. Se nella casella scelta i dadi non valgono nulla, il gioco chiede conferma prima di segnarvi uno zero.</translation>
     </message>
 </context>
 <context>
@@ -414,7 +438,7 @@ forma del suo tabellone.</translation>
     </message>
     <message>
         <source>&amp;Review game</source>
-        <translation>&amp;Rivedi la partita</translation>
+        <translation>&amp;Revisione della partita</translation>
     </message>
     <message>
         <source>H&amp;int</source>
@@ -511,10 +535,6 @@ forma del suo tabellone.</translation>
         <translation>Nessuna partita ancora finita.</translation>
     </message>
     <message>
-        <source>Totals of %1 games in order of play: %2 at first, %3 lately; the lowest %4, the highest %5.</source>
-        <translation>Totali di %1 partite in ordine di gioco: %2 all’inizio, %3 di recente; il più basso %4, il più alto %5.</translation>
-    </message>
-    <message>
         <source>Totals over time</source>
         <translation>Totali nel tempo</translation>
     </message>
@@ -532,7 +552,7 @@ forma del suo tabellone.</translation>
     </message>
     <message>
         <source>the file could not be read</source>
-        <translation>il file non si poteva leggere</translation>
+        <translation>non è stato possibile leggere il file</translation>
     </message>
     <message>
         <source>a folder stood in the file&apos;s place</source>
@@ -541,10 +561,6 @@ forma del suo tabellone.</translation>
     <message>
         <source>the file was written by a newer version of the game</source>
         <translation>il file è stato scritto da una versione più recente del gioco</translation>
-    </message>
-    <message>
-        <source>the disk or the folder takes no writes</source>
-        <translation>il disco o la cartella non accetta scritture</translation>
     </message>
     <message>
         <source>the disk is full</source>
@@ -576,7 +592,7 @@ forma del suo tabellone.</translation>
     </message>
     <message>
         <source>The ten highest totals, highest first, with the latest game marked</source>
-        <translation>I dieci totali più alti, dal più alto, con l’ultima partita segnata</translation>
+        <translation>I dieci totali più alti, in ordine decrescente, con l’ultima partita evidenziata</translation>
     </message>
     <message>
         <source>Place</source>
@@ -588,11 +604,7 @@ forma del suo tabellone.</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation>Finita</translation>
-    </message>
-    <message>
-        <source>Marks</source>
-        <translation>Segni</translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -605,10 +617,6 @@ forma del suo tabellone.</translation>
     <message>
         <source>Average</source>
         <translation>Media</translation>
-    </message>
-    <message>
-        <source>Best</source>
-        <translation>Migliore</translation>
     </message>
     <message>
         <source>With the bonus</source>
@@ -631,10 +639,6 @@ forma del suo tabellone.</translation>
         <translation>suggerimento mostrato</translation>
     </message>
     <message>
-        <source>%1 games (%2%)</source>
-        <translation>%1 partite (%2%)</translation>
-    </message>
-    <message>
         <source>The record could not be used as it was (%1); it is kept as %2 and a new record has begun.</source>
         <translation>Il registro non era utilizzabile così com’era (%1); è conservato come %2 ed è iniziato un nuovo registro.</translation>
     </message>
@@ -644,7 +648,33 @@ forma del suo tabellone.</translation>
     </message>
     <message>
         <source>The record cannot be read: %1.</source>
-        <translation>Il registro non si può leggere: %1.</translation>
+        <translation>Non è possibile leggere il registro: %1.</translation>
+    </message>
+    <message>
+        <source>the disk or the folder is read-only</source>
+        <translation>il disco o la cartella è in sola lettura</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Highest total</source>
+        <translation>Totale più alto</translation>
+    </message>
+    <message numerus="yes">
+        <source>Totals of %n game(s) in order of play: on average %1 at first, %2 lately; the lowest %3, the highest %4.</source>
+        <translation>
+            <numerusform>Totali in ordine di gioco su %n partita: in media %1 all’inizio, %2 di recente; il più basso %3, il più alto %4.</numerusform>
+            <numerusform>Totali in ordine di gioco su %n partite: in media %1 all’inizio, %2 di recente; il più basso %3, il più alto %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s) (%1%)</source>
+        <translation>
+            <numerusform>%n partita (%1%)</numerusform>
+            <numerusform>%n partite (%1%)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -656,7 +686,7 @@ forma del suo tabellone.</translation>
     <message>
         <source>Turns played: %1. Expected final score now: %2. Best play from the start: %3.</source>
         <extracomment>%1 the turns played, %2 the expected final score after the last of them, %3 best play&apos;s</extracomment>
-        <translation>Turni giocati: %1. Punteggio finale atteso ora: %2. Gioco migliore dall&apos;inizio: %3.</translation>
+        <translation>Turni giocati: %1. Punteggio finale atteso ora: %2. Gioco ottimale dall’inizio: %3.</translation>
     </message>
     <message>
         <source>Turn</source>
@@ -664,16 +694,12 @@ forma del suo tabellone.</translation>
     </message>
     <message>
         <source>Roll all dice again</source>
-        <translation>Rilanciare tutti i dadi</translation>
-    </message>
-    <message>
-        <source>Keep %1</source>
-        <translation>Tenere %1</translation>
+        <translation>Rilancia tutti i dadi</translation>
     </message>
     <message>
         <source>%1 for %2</source>
         <extracomment>%1 a box&apos;s name, %2 its points</extracomment>
-        <translation>%1 per %2</translation>
+        <translation>%1 da %2</translation>
     </message>
     <message>
         <source>Five of a kind scored itself</source>
@@ -701,11 +727,11 @@ forma del suo tabellone.</translation>
     </message>
     <message>
         <source>Chosen</source>
-        <translation>Scelto</translation>
+        <translation>Scelta fatta</translation>
     </message>
     <message>
         <source>Best choice</source>
-        <translation>Scelta migliore</translation>
+        <translation>Scelta ottimale</translation>
     </message>
     <message>
         <source>Points lost</source>
@@ -713,15 +739,7 @@ forma del suo tabellone.</translation>
     </message>
     <message>
         <source>Working out the review…</source>
-        <translation>Calcolo della revisione…</translation>
-    </message>
-    <message>
-        <source>Points lost against best play: %1. Expected final score: %2. Best play from the start expects %3.</source>
-        <translation>Punti persi rispetto al gioco migliore: %1. Punteggio finale atteso: %2. Il gioco migliore si attende %3 dall&apos;inizio.</translation>
-    </message>
-    <message>
-        <source>No decision taken yet. Best play from the start expects %1.</source>
-        <translation>Nessuna decisione presa finora. Il gioco migliore si attende %1 dall&apos;inizio.</translation>
+        <translation>Calcolo della revisione in corso…</translation>
     </message>
     <message>
         <source>This game</source>
@@ -729,7 +747,19 @@ forma del suo tabellone.</translation>
     </message>
     <message>
         <source>Best play</source>
-        <translation>Gioco migliore</translation>
+        <translation>Gioco ottimale</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>Tieni %1</translation>
+    </message>
+    <message>
+        <source>Points lost against best play: %1. Expected final score: %2. Best play from the start: %3.</source>
+        <translation>Punti persi rispetto al gioco ottimale: %1. Punteggio finale atteso: %2. Gioco ottimale dall’inizio: %3.</translation>
+    </message>
+    <message>
+        <source>No decision taken yet. Best play from the start: %1.</source>
+        <translation>Ancora nessuna decisione presa. Gioco ottimale dall’inizio: %1.</translation>
     </message>
 </context>
 <context>
@@ -761,14 +791,6 @@ forma del suo tabellone.</translation>
     <message>
         <source>no rolls left</source>
         <translation>nessun lancio rimasto</translation>
-    </message>
-    <message>
-        <source>1 roll left</source>
-        <translation>ancora 1 lancio</translation>
-    </message>
-    <message>
-        <source>%1 rolls left</source>
-        <translation>ancora %1 lanci</translation>
     </message>
     <message>
         <source>Rolled %1</source>
@@ -820,7 +842,7 @@ forma del suo tabellone.</translation>
     </message>
     <message>
         <source>Undone: %1 open again</source>
-        <translation>Annullato: %1 di nuovo disponibile</translation>
+        <translation>Annullato: casella %1 di nuovo disponibile</translation>
     </message>
     <message>
         <source>Nothing to undo</source>
@@ -844,7 +866,7 @@ forma del suo tabellone.</translation>
     </message>
     <message>
         <source>Best play from here: %1 expected</source>
-        <translation>Gioco migliore da qui: %1 attesi</translation>
+        <translation>Gioco ottimale da qui: %1 attesi</translation>
     </message>
     <message>
         <source>Roll</source>
@@ -854,13 +876,26 @@ forma del suo tabellone.</translation>
         <source>Hold no die, roll all five</source>
         <translation>Non tenere nessun dado, lancia tutti e cinque</translation>
     </message>
-    <message>
-        <source>Hold %1: dice %2</source>
-        <translation>Tieni %1: dadi %2</translation>
+    <message numerus="yes">
+        <source>Hold %1: die(s) %2</source>
+        <translation>
+            <numerusform>Tieni %1: dado %2</numerusform>
+            <numerusform>Tieni %1: dadi %2</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Score %1 for %2</source>
-        <translation>Segna %2 in %1</translation>
+    <message numerus="yes">
+        <source>%n roll(s) left</source>
+        <translation>
+            <numerusform>ancora %n lancio</numerusform>
+            <numerusform>ancora %n lanci</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Score %1 for %n</source>
+        <translation>
+            <numerusform>Segna %n punto nella casella %1</numerusform>
+            <numerusform>Segna %n punti nella casella %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -5,11 +5,11 @@
     <name>About</name>
     <message>
         <source>No folder for records was found: set HOME.</source>
-        <translation>Nenhuma pasta encontrada para os resultados: defina HOME.</translation>
+        <translation>Nenhuma pasta foi encontrada para o registro: defina HOME.</translation>
     </message>
     <message>
         <source>Your finished games are kept in %1</source>
-        <translation>Seus jogos concluídos ficam guardados em %1</translation>
+        <translation>Seus jogos terminados ficam guardados em %1</translation>
     </message>
     <message>
         <source>A dice game for one player.</source>
@@ -62,7 +62,7 @@ do seu tabuleiro.</translation>
     </message>
     <message>
         <source>No news yet</source>
-        <translation>Nada de novo ainda</translation>
+        <translation>Nenhuma novidade ainda</translation>
     </message>
     <message>
         <source>Score column divider</source>
@@ -109,11 +109,11 @@ do seu tabuleiro.</translation>
     </message>
     <message>
         <source>Small straight</source>
-        <translation>Sequência baixa</translation>
+        <translation>Sequência menor</translation>
     </message>
     <message>
         <source>Large straight</source>
-        <translation>Sequência alta</translation>
+        <translation>Sequência maior</translation>
     </message>
     <message>
         <source>Chance</source>
@@ -172,11 +172,11 @@ do seu tabuleiro.</translation>
     </message>
     <message>
         <source>Small Straight</source>
-        <translation>Sequência baixa</translation>
+        <translation>Sequência menor</translation>
     </message>
     <message>
         <source>Large Straight</source>
-        <translation>Sequência alta</translation>
+        <translation>Sequência maior</translation>
     </message>
     <message>
         <source>Chance</source>
@@ -231,23 +231,11 @@ do seu tabuleiro.</translation>
     </message>
     <message>
         <source>Three dice alike and the other two alike: 25</source>
-        <translation>Três dados iguais e os outros dois iguais: 25</translation>
-    </message>
-    <message>
-        <source>Four faces in a row: 30</source>
-        <translation>Quatro faces em sequência: 30</translation>
-    </message>
-    <message>
-        <source>Five faces in a row: 40</source>
-        <translation>Cinco faces em sequência: 40</translation>
+        <translation>Três dados iguais e os outros dois iguais entre si: 25</translation>
     </message>
     <message>
         <source>The sum of all five dice</source>
         <translation>A soma dos cinco dados</translation>
-    </message>
-    <message>
-        <source>Five dice alike score themselves: 50 the first time, 100 every later time</source>
-        <translation>Cinco dados iguais marcam sozinhos: 50 na primeira vez, 100 em cada vez seguinte</translation>
     </message>
     <message>
         <source>Box</source>
@@ -279,11 +267,11 @@ do seu tabuleiro.</translation>
     </message>
     <message>
         <source>Hold a die, or put it back on the table</source>
-        <translation>Guardar um dado, ou devolvê-lo à mesa</translation>
+        <translation>Guardar um dado ou devolvê-lo à mesa</translation>
     </message>
     <message>
         <source>Tab, arrow keys</source>
-        <translation>Tab, setas</translation>
+        <translation>Tab, teclas de seta</translation>
     </message>
     <message>
         <source>Move the focus</source>
@@ -294,16 +282,12 @@ do seu tabuleiro.</translation>
         <translation>Enter, Espaço</translation>
     </message>
     <message>
-        <source>The focused control, as a click on it</source>
-        <translation>O controle em foco, como um clique nele</translation>
-    </message>
-    <message>
         <source>Ctrl+Z</source>
         <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Undo the last score while no roll has followed it</source>
-        <translation>Desfazer a última marcação enquanto nenhum lançamento a seguiu</translation>
+        <translation>Desfazer a última marcação, se ainda não houve lançamento depois dela</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
@@ -350,16 +334,8 @@ do seu tabuleiro.</translation>
         <translation>Lançar e guardar</translation>
     </message>
     <message>
-        <source>Each turn you may roll the dice up to three times. Roll rolls every die that is not held. Click a die to hold it in the row at the bottom: it stays out of the next roll. Click it again to put it back on the table.</source>
-        <translation>A cada rodada você pode lançar os dados até três vezes. Lançar lança cada dado que não está guardado. Clique em um dado para guardá-lo na fileira de baixo: ele fica fora do próximo lançamento. Outro clique o devolve à mesa.</translation>
-    </message>
-    <message>
         <source>Scoring</source>
         <translation>Marcar pontos</translation>
-    </message>
-    <message>
-        <source>Click an open box to enter the dice&apos;s points there; that ends the turn. Each box takes one score in a game. A box that would score nothing asks first.</source>
-        <translation>Clique em uma casa livre para marcar ali os pontos dos dados; isso encerra a rodada. Cada casa recebe uma marcação por jogo. Uma casa que não valeria nada pergunta antes.</translation>
     </message>
     <message>
         <source>Bonus</source>
@@ -367,7 +343,7 @@ do seu tabuleiro.</translation>
     </message>
     <message>
         <source>When the boxes Ones to Sixes add up to more than 62, they earn a bonus of %1.</source>
-        <translation>Quando as casas de Uns a Seis somam mais de 62, ganham um bônus de %1.</translation>
+        <translation>Quando a soma das casas de Uns a Seis passa de 62, você ganha um bônus de %1.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -379,11 +355,59 @@ do seu tabuleiro.</translation>
     </message>
     <message>
         <source>Click Roll, a die or a box to play. Drag the felt to move the window. Right-click the felt for the menu.</source>
-        <translation>Clique em Lançar, em um dado ou em uma casa para jogar. Arraste o feltro para mover a janela. Um clique direito no feltro abre o menu.</translation>
+        <translation>Clique em Lançar, em um dado ou em uma casa para jogar. Arraste o feltro para mover a janela. Clique no feltro com o botão direito para abrir o menu.</translation>
     </message>
     <message>
         <source>How to play Quibbix</source>
         <translation>Como jogar Quibbix</translation>
+    </message>
+    <message>
+        <source>Four consecutive numbers: 30</source>
+        <translation>Quatro números seguidos: 30</translation>
+    </message>
+    <message>
+        <source>Five consecutive numbers: 40</source>
+        <translation>Cinco números seguidos: 40</translation>
+    </message>
+    <message>
+        <source>Five of a kind scores itself as it is rolled and ends the turn: 50 the first time, 100 every later time. A click on the open box scores a zero there.</source>
+        <translation>Cinco iguais são marcados automaticamente assim que saem e encerram a rodada: 50 na primeira vez, 100 em cada vez seguinte. Um clique na casa ainda livre marca zero nela.</translation>
+    </message>
+    <message>
+        <source>Act on the focused control, as a click does</source>
+        <translation>Acionar o controle em foco, como faz um clique</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Hint: best play&apos;s next move and its expected final score</source>
+        <translation>Dica: a próxima jogada da estratégia ideal e a pontuação final esperada</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>Best scores and statistics</source>
+        <translation>Melhores pontuações e estatísticas</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Review of the game</source>
+        <translation>Revisão do jogo</translation>
+    </message>
+    <message>
+        <source>Each turn you may roll the dice up to three times. The Roll button throws every die that is not held. Click a die to hold it in the holder row at the bottom: it stays out of the next roll. Click it again to put it back on the table.</source>
+        <translation>A cada rodada você pode lançar os dados até três vezes. O botão Lançar joga todos os dados que não estão guardados. Clique em um dado para guardá-lo na fileira de reserva, embaixo: ele fica fora do próximo lançamento. Clique nele de novo para devolvê-lo à mesa.</translation>
+    </message>
+    <message>
+        <source>Click an open box to enter the dice&apos;s points there; that ends the turn. Each box is filled once in a game; only a five of a kind adds to its box again. If the dice would score nothing in the box you click, the game asks before it enters a zero there.</source>
+        <translation>Clique em uma casa livre para marcar nela os pontos dos dados; isso encerra a rodada. Cada casa é preenchida uma só vez por jogo; apenas cinco iguais voltam a somar pontos na sua casa. Se os dados não valerem nada na casa clicada, o jogo pergunta antes de marcar zero nela.</translation>
     </message>
 </context>
 <context>
@@ -414,7 +438,7 @@ do seu tabuleiro.</translation>
     </message>
     <message>
         <source>&amp;Review game</source>
-        <translation>Re&amp;visar o jogo</translation>
+        <translation>Re&amp;visão do jogo</translation>
     </message>
     <message>
         <source>H&amp;int</source>
@@ -511,10 +535,6 @@ do seu tabuleiro.</translation>
         <translation>Nenhum jogo terminado ainda.</translation>
     </message>
     <message>
-        <source>Totals of %1 games in order of play: %2 at first, %3 lately; the lowest %4, the highest %5.</source>
-        <translation>Totais de %1 jogos na ordem em que foram jogados: %2 no início, %3 recentemente; o menor %4, o maior %5.</translation>
-    </message>
-    <message>
         <source>Totals over time</source>
         <translation>Totais ao longo do tempo</translation>
     </message>
@@ -543,10 +563,6 @@ do seu tabuleiro.</translation>
         <translation>o arquivo foi gravado por uma versão mais nova do jogo</translation>
     </message>
     <message>
-        <source>the disk or the folder takes no writes</source>
-        <translation>o disco ou a pasta não aceita gravação</translation>
-    </message>
-    <message>
         <source>the disk is full</source>
         <translation>o disco está cheio</translation>
     </message>
@@ -568,7 +584,7 @@ do seu tabuleiro.</translation>
     </message>
     <message>
         <source>No game has been finished yet. A game is kept here once its card is full.</source>
-        <translation>Nenhum jogo terminado ainda. Um jogo fica guardado aqui assim que sua cartela está cheia.</translation>
+        <translation>Nenhum jogo terminado ainda. Cada jogo fica guardado aqui assim que sua cartela estiver cheia.</translation>
     </message>
     <message>
         <source>Best scores</source>
@@ -576,7 +592,7 @@ do seu tabuleiro.</translation>
     </message>
     <message>
         <source>The ten highest totals, highest first, with the latest game marked</source>
-        <translation>Os dez maiores totais, do maior para o menor, com o último jogo marcado</translation>
+        <translation>Os dez maiores totais, do maior para o menor, com o último jogo indicado</translation>
     </message>
     <message>
         <source>Place</source>
@@ -588,11 +604,7 @@ do seu tabuleiro.</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation>Terminado</translation>
-    </message>
-    <message>
-        <source>Marks</source>
-        <translation>Marcas</translation>
+        <translation>Terminado em</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -605,10 +617,6 @@ do seu tabuleiro.</translation>
     <message>
         <source>Average</source>
         <translation>Média</translation>
-    </message>
-    <message>
-        <source>Best</source>
-        <translation>Melhor</translation>
     </message>
     <message>
         <source>With the bonus</source>
@@ -624,19 +632,15 @@ do seu tabuleiro.</translation>
     </message>
     <message>
         <source>undo used</source>
-        <translation>desfazer usado</translation>
+        <translation>marcação desfeita</translation>
     </message>
     <message>
         <source>hint shown</source>
-        <translation>dica mostrada</translation>
-    </message>
-    <message>
-        <source>%1 games (%2%)</source>
-        <translation>%1 jogos (%2%)</translation>
+        <translation>dica consultada</translation>
     </message>
     <message>
         <source>The record could not be used as it was (%1); it is kept as %2 and a new record has begun.</source>
-        <translation>O registro não podia ser usado como estava (%1); ele foi guardado como %2 e um novo registro começou.</translation>
+        <translation>Não foi possível usar o registro como estava (%1); ele foi guardado como %2 e um novo registro começou.</translation>
     </message>
     <message>
         <source>The last game could not be saved: %1.</source>
@@ -645,6 +649,32 @@ do seu tabuleiro.</translation>
     <message>
         <source>The record cannot be read: %1.</source>
         <translation>Não é possível ler o registro: %1.</translation>
+    </message>
+    <message>
+        <source>the disk or the folder is read-only</source>
+        <translation>o disco ou a pasta é somente leitura</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Observações</translation>
+    </message>
+    <message>
+        <source>Highest total</source>
+        <translation>Maior total</translation>
+    </message>
+    <message numerus="yes">
+        <source>Totals of %n game(s) in order of play: on average %1 at first, %2 lately; the lowest %3, the highest %4.</source>
+        <translation>
+            <numerusform>Totais de %n jogo em ordem cronológica: em média %1 no início, %2 recentemente; o menor %3, o maior %4.</numerusform>
+            <numerusform>Totais de %n jogos em ordem cronológica: em média %1 no início, %2 recentemente; o menor %3, o maior %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n game(s) (%1%)</source>
+        <translation>
+            <numerusform>%n jogo (%1%)</numerusform>
+            <numerusform>%n jogos (%1%)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -656,7 +686,7 @@ do seu tabuleiro.</translation>
     <message>
         <source>Turns played: %1. Expected final score now: %2. Best play from the start: %3.</source>
         <extracomment>%1 the turns played, %2 the expected final score after the last of them, %3 best play&apos;s</extracomment>
-        <translation>Rodadas jogadas: %1. Pontuação final esperada agora: %2. Melhor jogo desde o início: %3.</translation>
+        <translation>Rodadas jogadas: %1. Pontuação final esperada agora: %2. Estratégia ideal desde o início: %3.</translation>
     </message>
     <message>
         <source>Turn</source>
@@ -667,17 +697,13 @@ do seu tabuleiro.</translation>
         <translation>Lançar todos os dados de novo</translation>
     </message>
     <message>
-        <source>Keep %1</source>
-        <translation>Guardar %1</translation>
-    </message>
-    <message>
         <source>%1 for %2</source>
         <extracomment>%1 a box&apos;s name, %2 its points</extracomment>
-        <translation>%1 por %2</translation>
+        <translation>%1 com %2</translation>
     </message>
     <message>
         <source>Five of a kind scored itself</source>
-        <translation>Cinco iguais, marcados sozinhos</translation>
+        <translation>Cinco iguais, marcação automática</translation>
     </message>
     <message>
         <source>No choice</source>
@@ -701,7 +727,7 @@ do seu tabuleiro.</translation>
     </message>
     <message>
         <source>Chosen</source>
-        <translation>Escolhido</translation>
+        <translation>Sua escolha</translation>
     </message>
     <message>
         <source>Best choice</source>
@@ -716,20 +742,24 @@ do seu tabuleiro.</translation>
         <translation>Calculando a revisão…</translation>
     </message>
     <message>
-        <source>Points lost against best play: %1. Expected final score: %2. Best play from the start expects %3.</source>
-        <translation>Pontos perdidos em relação ao melhor jogo: %1. Pontuação final esperada: %2. O melhor jogo espera %3 desde o início.</translation>
-    </message>
-    <message>
-        <source>No decision taken yet. Best play from the start expects %1.</source>
-        <translation>Nenhuma decisão tomada ainda. O melhor jogo espera %1 desde o início.</translation>
-    </message>
-    <message>
         <source>This game</source>
         <translation>Este jogo</translation>
     </message>
     <message>
         <source>Best play</source>
-        <translation>Melhor jogo</translation>
+        <translation>Estratégia ideal</translation>
+    </message>
+    <message>
+        <source>Hold %1</source>
+        <translation>Guardar %1</translation>
+    </message>
+    <message>
+        <source>Points lost against best play: %1. Expected final score: %2. Best play from the start: %3.</source>
+        <translation>Pontos perdidos em relação à estratégia ideal: %1. Pontuação final esperada: %2. Estratégia ideal desde o início: %3.</translation>
+    </message>
+    <message>
+        <source>No decision taken yet. Best play from the start: %1.</source>
+        <translation>Nenhuma decisão tomada ainda. Estratégia ideal desde o início: %1.</translation>
     </message>
 </context>
 <context>
@@ -760,15 +790,7 @@ do seu tabuleiro.</translation>
     </message>
     <message>
         <source>no rolls left</source>
-        <translation>nenhum lançamento restante</translation>
-    </message>
-    <message>
-        <source>1 roll left</source>
-        <translation>resta 1 lançamento</translation>
-    </message>
-    <message>
-        <source>%1 rolls left</source>
-        <translation>restam %1 lançamentos</translation>
+        <translation>não resta nenhum lançamento</translation>
     </message>
     <message>
         <source>Rolled %1</source>
@@ -800,11 +822,11 @@ do seu tabuleiro.</translation>
     </message>
     <message>
         <source>%1, none</source>
-        <translation>%1, nada</translation>
+        <translation>%1, sem pontos</translation>
     </message>
     <message>
         <source>Quibbix!! Five of a kind scored</source>
-        <translation>Quibbix!! Cinco iguais marcados</translation>
+        <translation>Quibbix!! Cinco iguais, pontos marcados</translation>
     </message>
     <message>
         <source>The card is full</source>
@@ -812,15 +834,15 @@ do seu tabuleiro.</translation>
     </message>
     <message>
         <source>No rolls left</source>
-        <translation>Nenhum lançamento restante</translation>
+        <translation>Não resta nenhum lançamento</translation>
     </message>
     <message>
         <source>New game, the card is clear</source>
-        <translation>Novo jogo, a cartela está limpa</translation>
+        <translation>Novo jogo, a cartela está em branco</translation>
     </message>
     <message>
         <source>Undone: %1 open again</source>
-        <translation>Desfeito: %1 livre de novo</translation>
+        <translation>Desfeito: casa %1 livre de novo</translation>
     </message>
     <message>
         <source>Nothing to undo</source>
@@ -844,7 +866,7 @@ do seu tabuleiro.</translation>
     </message>
     <message>
         <source>Best play from here: %1 expected</source>
-        <translation>Melhor jogo daqui: %1 esperados</translation>
+        <translation>Estratégia ideal daqui: %1 esperados</translation>
     </message>
     <message>
         <source>Roll</source>
@@ -854,13 +876,26 @@ do seu tabuleiro.</translation>
         <source>Hold no die, roll all five</source>
         <translation>Não guardar nenhum dado, lançar os cinco</translation>
     </message>
-    <message>
-        <source>Hold %1: dice %2</source>
-        <translation>Guardar %1: dados %2</translation>
+    <message numerus="yes">
+        <source>Hold %1: die(s) %2</source>
+        <translation>
+            <numerusform>Guardar %1: dado %2</numerusform>
+            <numerusform>Guardar %1: dados %2</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Score %1 for %2</source>
-        <translation>Marcar %2 em %1</translation>
+    <message numerus="yes">
+        <source>%n roll(s) left</source>
+        <translation>
+            <numerusform>resta %n lançamento</numerusform>
+            <numerusform>restam %n lançamentos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Score %1 for %n</source>
+        <translation>
+            <numerusform>Marcar %n na casa %1</numerusform>
+            <numerusform>Marcar %n na casa %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "window/BoardWindow.h"
+#include "window/HintLine.h"
+#include "window/Layout.h"
 #include "window/Spoken.h"
 
 namespace quibbix {
@@ -16,8 +18,6 @@ namespace {
 const QColor HintInk(40, 230, 220);
 const QColor PutBackInk(255, 120, 200);
 const QColor HintEdge(0, 40, 40);
-// The label on the felt between the card and the holder row.
-const QRect ExpectedLabel(30, 440, 400, 28);
 
 void ring(QPainter& painter, const QRectF& around, const QColor& ink, bool dashed) {
     painter.setPen(QPen(HintEdge, 6));
@@ -31,6 +31,18 @@ void ring(QPainter& painter, const QRectF& around, const QColor& ink, bool dashe
 }
 
 }  // namespace
+
+QRect hintLineRect() {
+    const TwipsRect line = layout::HintLine;
+    return {pixelsFromTwips(line.left), pixelsFromTwips(line.top), pixelsFromTwips(line.width),
+            pixelsFromTwips(line.height)};
+}
+
+QFont hintLineFont(QFont boardFont) {
+    boardFont.setPixelSize(layout::HintTextPixels);
+    boardFont.setBold(true);
+    return boardFont;
+}
 
 void BoardWindow::offerHints(
     std::function<std::optional<advisor::Hint>(const advisor::Moment&)> hintAt,
@@ -112,17 +124,14 @@ void BoardWindow::paintHint(QPainter& painter) {
              false);
     }
     const QString expected = QString::fromStdString(spoken::bestPlayExpected(hint_->expectedFinal));
-    QFont font = this->font();
-    font.setPixelSize(15);
-    font.setBold(true);
-    painter.setFont(font);
-    const QRect text =
-        painter.boundingRect(ExpectedLabel, Qt::AlignLeft | Qt::AlignVCenter, expected);
+    painter.setFont(hintLineFont(font()));
+    const QRect line = hintLineRect();
+    const QRect text = painter.boundingRect(line, Qt::AlignLeft | Qt::AlignVCenter, expected);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 30, 20, 200));
     painter.drawRoundedRect(QRectF(text).adjusted(-8, -3, 8, 3), 8, 8);
     painter.setPen(HintInk);
-    painter.drawText(ExpectedLabel, Qt::AlignLeft | Qt::AlignVCenter, expected);
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, expected);
     painter.restore();
 }
 

@@ -23,7 +23,9 @@ void BoardWindow::connectMenu() {
 // One at a time: asked again, the window that is open comes to the front.
 void BoardWindow::showHowToPlay() {
     if (howToPlay_ == nullptr) {
-        howToPlay_ = new HowToPlayWindow(this);
+        auto* window = new HowToPlayWindow(this);
+        window->placeBeside(*this);
+        howToPlay_ = window;
     }
     howToPlay_->show();
     howToPlay_->raise();

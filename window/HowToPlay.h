@@ -14,6 +14,8 @@ class HowToPlayWindow : public QWidget {
     Q_OBJECT
   public:
     explicit HowToPlayWindow(QWidget* board);
+    // Beside the board, right or left, where the screen has room for it; else left where it is.
+    void placeBeside(const QWidget& board);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

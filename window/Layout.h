@@ -35,6 +35,10 @@ inline constexpr int32_t DividerX = 2370;
 inline constexpr int32_t DividerTop = 1005;
 inline constexpr int32_t DividerBottom = 5100;
 
+// Best play's expected final score, written on the felt between the card and the holder row.
+inline constexpr TwipsRect HintLine{450, 6600, 6000, 420};
+inline constexpr int HintTextPixels = 15;
+
 // Score text: 12 points on the board's 96-dot screen.
 inline constexpr int ScoreTextPixels = 16;
 inline constexpr const char* PreferredScoreFont = "Arial Black";

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QTranslator>
 
+#include "window/EnglishPlurals.h"
+
 // The player's language, as the desktop's locale names it (LANGUAGE, LC_ALL, LC_MESSAGES, LANG):
 // the game's own texts from its catalogues, built into the program, which also carry the few of
 // Qt's texts the game shows (the questions' buttons, --help's lines); Qt's other texts from Qt's
@@ -21,6 +23,8 @@ class PlayerLanguage {
     ~PlayerLanguage();
 
   private:
+    // First, so that English, with its plural forms, stands wherever a text has no translation.
+    EnglishPlurals englishPlurals_;
     QTranslator toolkit_;
     QTranslator game_;
 };

@@ -20,11 +20,12 @@ QString summaryOf(const std::vector<ChartPoint>& points) {
         highest = std::max(highest, point.highest);
     }
     const QLocale locale;
+    const int games = static_cast<int>(points.back().lastGame);
     return QCoreApplication::translate(
                "Records",
-               "Totals of %1 games in order of play: %2 at first, %3 lately; the lowest "
-               "%4, the highest %5.")
-        .arg(points.back().lastGame)
+               "Totals of %n game(s) in order of play: on average %1 at first, %2 lately; the "
+               "lowest %3, the highest %4.",
+               nullptr, games)
         .arg(locale.toString(points.front().average, 'f', 0))
         .arg(locale.toString(points.back().average, 'f', 0))
         .arg(lowest)

@@ -35,7 +35,7 @@ QString why(RecordsProblem problem) {
             return QCoreApplication::translate(
                 "Records", "the file was written by a newer version of the game");
         case RecordsProblem::ReadOnly:
-            return QCoreApplication::translate("Records", "the disk or the folder takes no writes");
+            return QCoreApplication::translate("Records", "the disk or the folder is read-only");
         case RecordsProblem::DiskFull:
             return QCoreApplication::translate("Records", "the disk is full");
         case RecordsProblem::CannotMoveAside:
@@ -52,6 +52,13 @@ QString why(RecordsProblem problem) {
 QString percentOf(int64_t part, int64_t whole) {
     return QLocale().toString(
         whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole), 'f', 0);
+}
+
+QString gamesAndShare(int64_t part, int64_t whole) {
+    // A plain int, as the plural forms take it, named so that lupdate reads the call.
+    const int games = static_cast<int>(part);
+    return QCoreApplication::translate("Records", "%n game(s) (%1%)", nullptr, games)
+        .arg(percentOf(part, whole));
 }
 
 // A value of the statistics, labelled by its row's words: a screen reader reads both.
@@ -106,7 +113,7 @@ RecordsWindow::RecordsWindow(GameRecords& records, QWidget* board)
     best_->setHeaderLabels({QCoreApplication::translate("Records", "Place"),
                             QCoreApplication::translate("Records", "Total"),
                             QCoreApplication::translate("Records", "Finished"),
-                            QCoreApplication::translate("Records", "Marks")});
+                            QCoreApplication::translate("Records", "Notes")});
     best_->setRootIsDecorated(false);
     best_->setSelectionMode(QAbstractItemView::SingleSelection);
     filled->addWidget(heading(QCoreApplication::translate("Records", "Best scores")));
@@ -118,7 +125,7 @@ RecordsWindow::RecordsWindow(GameRecords& records, QWidget* board)
     auto* form = new QFormLayout(statisticsBox);
     games_ = statistic(form, QCoreApplication::translate("Records", "Games finished"));
     average_ = statistic(form, QCoreApplication::translate("Records", "Average"));
-    highest_ = statistic(form, QCoreApplication::translate("Records", "Best"));
+    highest_ = statistic(form, QCoreApplication::translate("Records", "Highest total"));
     bonus_ = statistic(form, QCoreApplication::translate("Records", "With the bonus"));
     fiveOfAKind_ = statistic(form, QCoreApplication::translate("Records", "With a five of a kind"));
     filled->addWidget(heading(QCoreApplication::translate("Records", "Statistics")));
@@ -210,12 +217,8 @@ void RecordsWindow::showStatistics(const RecordsStatistics& statistics) {
     games_->setText(QString::number(games));
     average_->setText(locale.toString(statistics.average, 'f', 1));
     highest_->setText(QString::number(statistics.best));
-    bonus_->setText(QCoreApplication::translate("Records", "%1 games (%2%)")
-                        .arg(statistics.bonusGames)
-                        .arg(percentOf(statistics.bonusGames, games)));
-    fiveOfAKind_->setText(QCoreApplication::translate("Records", "%1 games (%2%)")
-                              .arg(statistics.fiveOfAKindGames)
-                              .arg(percentOf(statistics.fiveOfAKindGames, games)));
+    bonus_->setText(gamesAndShare(statistics.bonusGames, games));
+    fiveOfAKind_->setText(gamesAndShare(statistics.fiveOfAKindGames, games));
 }
 
 void RecordsWindow::showNote(const std::optional<RecordsFailure>& readFailure) {

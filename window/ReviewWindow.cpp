@@ -35,7 +35,7 @@ QString holdText(const std::array<int, DieCount>& pips, const std::array<bool, D
     if (held == std::array<bool, DieCount>{}) {
         return QCoreApplication::translate("Review", "Roll all dice again");
     }
-    return QCoreApplication::translate("Review", "Keep %1").arg(faces(pips, held));
+    return QCoreApplication::translate("Review", "Hold %1").arg(faces(pips, held));
 }
 
 QString scoreText(Box box, int points) {
@@ -140,8 +140,8 @@ void ReviewWindow::showReview(const advisor::GameReview& review) {
     summary_->setText(
         QCoreApplication::translate(
             "Review",
-            "Points lost against best play: %1. Expected final score: %2. Best play from the start "
-            "expects %3.")
+            "Points lost against best play: %1. Expected final score: %2. Best play from the "
+            "start: %3.")
             .arg(points(review.totalCost), points(now), points(review.bestFromStart)));
     chart_->show(review.expectedByTurn, review.bestFromStart, now);
     for (const advisor::ReviewedDecision& decision : review.decisions) {
@@ -155,10 +155,9 @@ void ReviewWindow::showReview(const advisor::GameReview& review) {
         row->setText(5, points(decision.cost()));
     }
     if (review.decisions.empty()) {
-        summary_->setText(
-            QCoreApplication::translate(
-                "Review", "No decision taken yet. Best play from the start expects %1.")
-                .arg(points(review.bestFromStart)));
+        summary_->setText(QCoreApplication::translate(
+                              "Review", "No decision taken yet. Best play from the start: %1.")
+                              .arg(points(review.bestFromStart)));
     }
 }
 

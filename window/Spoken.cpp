@@ -44,10 +44,7 @@ QString rollsLeftText(int rollsLeft) {
     if (rollsLeft <= 0) {
         return said(QT_TRANSLATE_NOOP("Spoken", "no rolls left"));
     }
-    if (rollsLeft == 1) {
-        return said(QT_TRANSLATE_NOOP("Spoken", "1 roll left"));
-    }
-    return said(QT_TRANSLATE_NOOP("Spoken", "%1 rolls left")).arg(rollsLeft);
+    return QCoreApplication::translate("Spoken", "%n roll(s) left", nullptr, rollsLeft);
 }
 
 std::string rolled(const std::array<int, DieCount>& faces) {
@@ -148,17 +145,18 @@ std::string hintToHold(const std::array<int, DieCount>& faces,
             keys.append(QString::number(d + 1));
         }
     }
+    // "die 3" or "dice 1, 3": a plain int for the plural forms, which lupdate reads as a name.
+    const int count = static_cast<int>(kept.size());
     const QString what =
         kept.isEmpty() ? said(QT_TRANSLATE_NOOP("Spoken", "Hold no die, roll all five"))
-                       : said(QT_TRANSLATE_NOOP("Spoken", "Hold %1: dice %2"))
+                       : QCoreApplication::translate("Spoken", "Hold %1: die(s) %2", nullptr, count)
                              .arg(kept.join(QStringLiteral(", ")), keys.join(QStringLiteral(", ")));
     return sentences({utf8(what), bestPlayExpected(expectedFinal)});
 }
 
 std::string hintToScore(Box box, int points, double expectedFinal) {
-    return sentences({utf8(said(QT_TRANSLATE_NOOP("Spoken", "Score %1 for %2"))
-                               .arg(nameOf(captionOf(box).name))
-                               .arg(points)),
+    return sentences({utf8(QCoreApplication::translate("Spoken", "Score %1 for %n", nullptr, points)
+                               .arg(nameOf(captionOf(box).name))),
                       bestPlayExpected(expectedFinal)});
 }
 

@@ -1,16 +1,43 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "FakeView.h"
 #include "window/BoardNews.h"
+#include "window/EnglishPlurals.h"
 #include "window/Spoken.h"
 
 namespace quibbix {
 namespace {
+
+// English's plural forms ("1 roll left") come from its catalogue, in the program as here.
+class EnglishPluralsInstalled : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        application_ = std::make_unique<QCoreApplication>(argc_, argv_.data());
+        plurals_ = std::make_unique<EnglishPlurals>();
+    }
+    void TearDown() override {
+        plurals_.reset();
+        application_.reset();
+    }
+
+  private:
+    int argc_ = 1;
+    std::string name_ = "core_tests";
+    std::array<char*, 2> argv_{name_.data(), nullptr};
+    std::unique_ptr<QCoreApplication> application_;
+    std::unique_ptr<EnglishPlurals> plurals_;
+};
+
+[[maybe_unused]] const auto* const englishPlurals =
+    ::testing::AddGlobalTestEnvironment(new EnglishPluralsInstalled);
 
 // Texts assigned as strings, not as character arrays: GCC 12 at -O3 warns falsely (-Wrestrict)
 // on an array assigned to a string inside a lambda.

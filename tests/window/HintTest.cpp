@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMenu>
 #include <QSignalSpy>
@@ -13,8 +14,11 @@
 #include "advisor/Advice.h"
 #include "advisor/Hint.h"
 #include "advisor/TableFile.h"
+#include "tests/window/GameLanguages.h"
 #include "tests/window/WindowFixture.h"
 #include "window/BestPlayTable.h"
+#include "window/HintLine.h"
+#include "window/PlayerLanguage.h"
 #include "window/Spoken.h"
 
 namespace quibbix {
@@ -193,6 +197,18 @@ TEST_F(Hint, TheMenuEntryGivesTheSameHintAsTheKey) {
 
 // The review asks from a thread of its own while the board asks for a hint: both get the one table,
 // the shipped one, read once.
+// The felt's line of the expected final score holds it in every language, with four digits, in the
+// letters the board writes it in.
+TEST(HintLine, EveryLanguagesLineFitsOnTheFelt) {
+    const QFontMetrics letters(hintLineFont(QWidget().font()));
+    for (const char* locale : test::GameLanguages) {
+        const PlayerLanguage language{QLocale(QString::fromLatin1(locale))};
+        const QString line = QString::fromStdString(spoken::bestPlayExpected(1888));
+        EXPECT_LE(letters.horizontalAdvance(line), hintLineRect().width())
+            << locale << ": " << line.toStdString();
+    }
+}
+
 TEST(BestPlayTable, TheReviewAndTheHintsShareOneTable) {
     BestPlayTable bestPlay{QUIBBIX_BEST_PLAY_TABLE};
     const advisor::ValueTable* reviewed = nullptr;

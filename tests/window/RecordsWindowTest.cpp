@@ -3,13 +3,16 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QTest>
 #include <QTreeWidget>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "tests/records/TestFolders.h"
+#include "tests/window/GameLanguages.h"
 #include "window/GameRecords.h"
+#include "window/PlayerLanguage.h"
 #include "window/RecordsWindow.h"
 
 namespace quibbix {
@@ -75,6 +78,39 @@ TEST_F(Records, EachFinishedGameIsWrittenAfterTheFrameAndToldWithItsPlace) {
     EXPECT_EQ(records.lastFailure(), std::nullopt);
 }
 
+// One game is "1 game", in English as in every language with plural forms.
+TEST_F(Records, OneGameIsCountedInTheSingular) {
+    finish(gameOf(300));
+    show();
+    EXPECT_EQ(statistic("With the bonus"), "1 game (100%)");
+    EXPECT_EQ(part<QWidget>("chart")->accessibleDescription(),
+              "Totals of 1 game in order of play: on average 300 at first, 300 lately; the lowest "
+              "300, the highest 300.");
+}
+
+// Each statistic is shown whole in every language, the longest among them (a count of games with
+// its share) included, in a window that a screen of 1024 pixels holds.
+TEST_F(Records, EveryLanguagesStatisticsAreShownWhole) {
+    for (const int64_t total : {150, 260, 120, 199, 230, 310, 140, 175, 205, 95, 188, 222}) {
+        finish(gameOf(total));
+    }
+    for (const char* locale : test::GameLanguages) {
+        const PlayerLanguage language{QLocale(QString::fromLatin1(locale))};
+        delete window;
+        show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_LE(window->frameGeometry().width(), 1024) << locale;
+        for (QLabel* name : window->findChildren<QLabel*>()) {
+            if (auto* value = qobject_cast<QLabel*>(name->buddy())) {
+                EXPECT_GE(name->width(), name->sizeHint().width())
+                    << locale << ": " << name->text().toStdString();
+                EXPECT_GE(value->width(), value->sizeHint().width())
+                    << locale << ": " << value->text().toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(Records, BeforeTheFirstGameTheWindowSaysSo) {
     show();
     EXPECT_TRUE(part("recordsEmpty")->isVisibleTo(window));
@@ -105,12 +141,12 @@ TEST_F(Records, TheWindowShowsTheBestTenTheStatisticsAndTheChart) {
 
     EXPECT_EQ(statistic("Games finished"), "12");
     EXPECT_EQ(statistic("Average"), "191.2");
-    EXPECT_EQ(statistic("Best"), "310");
+    EXPECT_EQ(statistic("Highest total"), "310");
     EXPECT_EQ(statistic("With the bonus"), "5 games (42%)");
     EXPECT_EQ(statistic("With a five of a kind"), "2 games (17%)");
     EXPECT_EQ(part<QWidget>("chart")->accessibleDescription(),
-              "Totals of 12 games in order of play: 150 at first, 222 lately; the lowest 95, the "
-              "highest 310.");
+              "Totals of 12 games in order of play: on average 150 at first, 222 lately; the "
+              "lowest 95, the highest 310.");
 
     // A game finished while the window is open shows at once.
     finish(gameOf(400));
@@ -141,7 +177,7 @@ TEST_F(Records, AGameThatCouldNotBeSavedIsNotedWithTheReason) {
     RecordsWindow::showOver(window, onDisk, nullptr);
     EXPECT_TRUE(part("recordsNote")->isVisibleTo(window));
     EXPECT_EQ(part("recordsNote")->text(),
-              "The last game could not be saved: the disk or the folder takes no writes.");
+              "The last game could not be saved: the disk or the folder is read-only.");
     EXPECT_EQ(statistic("Games finished"), "1");
     delete window;
     disk.remount(false, 1 << 20);

@@ -5,6 +5,8 @@
 #include <QTreeWidget>
 
 #include "advisor/TableFile.h"
+#include "tests/window/GameLanguages.h"
+#include "window/PlayerLanguage.h"
 #include "window/ReviewChart.h"
 #include "window/ReviewWindow.h"
 
@@ -52,10 +54,10 @@ TEST(ReviewWindow, ListsEveryDecisionWithTheBestChoiceAndItsCost) {
     };
     // Keeping the sixes is best; taking them with one roll left is not.
     EXPECT_EQ(row(decisions->topLevelItem(0)),
-              (QStringList{"1", "6 6 2 6 3", "2", "Keep 6 6 6", "Keep 6 6 6", "0.00"}));
+              (QStringList{"1", "6 6 2 6 3", "2", "Hold 6 6 6", "Hold 6 6 6", "0.00"}));
     const QStringList scored = row(decisions->topLevelItem(1));
     EXPECT_EQ(scored.mid(0, 4), (QStringList{"1", "6 6 5 6 1", "1", "Sixes for 18"}));
-    EXPECT_EQ(scored[4], "Keep 6 6 6");
+    EXPECT_EQ(scored[4], "Hold 6 6 6");
     EXPECT_EQ(scored[5], cost(1));
     EXPECT_GT(review.decisions[1].cost(), 0.5);
     EXPECT_EQ(
@@ -64,7 +66,7 @@ TEST(ReviewWindow, ListsEveryDecisionWithTheBestChoiceAndItsCost) {
 
     const auto* summary = window.findChild<QLabel*>("reviewSummary");
     EXPECT_TRUE(summary->text().contains("Points lost against best play: " + cost(1)));
-    EXPECT_TRUE(summary->text().contains("Best play from the start expects 258.18"));
+    EXPECT_TRUE(summary->text().contains("Best play from the start: 258.18"));
     // The latest decision's expected final score, within a turn as well as after one.
     const double now = review.decisions.back().chosenFinal;
     EXPECT_TRUE(
@@ -89,7 +91,26 @@ TEST(ReviewWindow, BeforeAnyDecisionShowsBestPlayAlone) {
 
     EXPECT_EQ(window.findChild<QTreeWidget*>("reviewDecisions")->topLevelItemCount(), 0);
     EXPECT_EQ(window.findChild<QLabel*>("reviewSummary")->text(),
-              "No decision taken yet. Best play from the start expects 258.18.");
+              "No decision taken yet. Best play from the start: 258.18.");
+}
+
+// The summary over the chart is shown whole in every language, in the window as it opens, in at
+// most two lines.
+TEST(ReviewWindow, EveryLanguagesSummaryIsShownWhole) {
+    for (const char* locale : test::GameLanguages) {
+        const PlayerLanguage language{QLocale(QString::fromLatin1(locale))};
+        ReviewWindow window([]() -> const ValueTable& { return table(); });
+        window.review(firstTurns());
+        QTRY_VERIFY(!window.working());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const auto* summary = window.findChild<QLabel*>("reviewSummary");
+        EXPECT_GE(summary->height(), summary->heightForWidth(summary->width()))
+            << locale << ": " << summary->text().toStdString();
+        EXPECT_LE(summary->heightForWidth(summary->width()),
+                  2 * summary->fontMetrics().lineSpacing())
+            << locale << ": " << summary->text().toStdString();
+    }
 }
 
 }  // namespace

@@ -326,7 +326,8 @@ Words wordsFrom(const QString& catalogue) {
             source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation")) {
             const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-            const QString translation = xml.readElementText();
+            // A text with plural forms holds them as elements of their own; no picture counts.
+            const QString translation = xml.readElementText(QXmlStreamReader::SkipChildElements);
             if (finished && !translation.isEmpty()) {
                 translated.insert(context + QLatin1Char('\n') + source, translation);
             }
