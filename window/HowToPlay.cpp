@@ -227,17 +227,23 @@ void HowToPlayWindow::placeBeside(const QWidget& board) {
     }
     const QRect room = screen->availableGeometry();
     const QRect beside = board.frameGeometry();
-    // The frame this window gets is not known before it is shown: leave a margin for one.
-    constexpr int Gap = 12;
-    const int width = frameGeometry().width() + Gap;
-    const int top =
-        std::clamp(beside.top(), room.top(), std::max(room.top(), room.bottom() - height()));
-    if (beside.right() + width <= room.right()) {
-        move(beside.right() + Gap, top);
-    } else if (beside.left() - width >= room.left()) {
-        move(beside.left() - width, top);
+    constexpr int Gap = 8;
+    // The frame's sides, which the window system adds once the window is shown.
+    constexpr int FrameAllowance = 16;
+    // Narrower than this, the table of the boxes no longer reads well.
+    constexpr int NarrowestWidth = 420;
+    const int rightRoom = room.right() - beside.right() - Gap - FrameAllowance;
+    const int leftRoom = beside.left() - room.left() - Gap - FrameAllowance;
+    const int sideRoom = std::max(rightRoom, leftRoom);
+    if (sideRoom < NarrowestWidth) {
+        return;  // no side has room: it opens where the window manager puts it, over the board
     }
-    // Else no side has room, and it opens where the window manager puts it, over the board.
+    resize(std::min(width(), sideRoom), std::min(height(), room.height() - FrameAllowance));
+    const int top = std::clamp(beside.top(), room.top(),
+                               std::max(room.top(), room.bottom() - height() - FrameAllowance));
+    move(rightRoom >= leftRoom ? beside.right() + 1 + Gap
+                               : beside.left() - Gap - FrameAllowance - width(),
+         top);
 }
 
 // Closed as a dialog is, with the keyboard alone.

@@ -14,7 +14,8 @@ class HowToPlayWindow : public QWidget {
     Q_OBJECT
   public:
     explicit HowToPlayWindow(QWidget* board);
-    // Beside the board, right or left, where the screen has room for it; else left where it is.
+    // Beside the board, on the side with more room, narrowed to fit it where need be; left where
+    // the window manager puts it when neither side has room.
     void placeBeside(const QWidget& board);
 
   protected:

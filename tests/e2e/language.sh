@@ -23,7 +23,7 @@ for name in "Würfeln, noch 3 Würfe" "Neues Spiel" Beenden Minimieren Schließe
 done
 e2e_check "five dice named in German" \
     test "$(grep -c '^push button|Würfel [1-5], sechs, auf dem Tisch|' <<<"$tree")" -eq 5
-for name in "Einser, offen" "Kleine Straße, offen" "Quibbix!!, offen" "Bonus, nichts" "Gesamt, nichts"; do
+for name in "Einser, offen" "Kleine Straße, offen" "Quibbix!!, offen" "Bonus, noch nichts" "Gesamt, noch nichts"; do
     e2e_check "'$name' on the card" grep -q "|$name|" <<<"$tree"
 done
 e2e_check "no English name is left" test -z "$(grep -E '\|(Roll|Reset|Quit|Close|Die [1-5]|Ones|Total)[,|]' <<<"$tree")"
@@ -69,7 +69,7 @@ e2e_check "Escape answers Nein and the game goes on" e2e_app_running
 xdotool windowactivate --sync "$E2E_WID" 2>/dev/null || xdotool windowfocus --sync "$E2E_WID"
 xdotool key --clearmodifiers h
 german_hint() {
-    game_a11y news | grep -q -E '^(Würfeln|.* halten: Würfel .*|Keinen Würfel halten, alle fünf würfeln|.* Punkte in .* eintragen)\. Bestes Spiel von hier: [0-9]+ erwartet\.$'
+    game_a11y news | grep -q -E '^(Würfeln|.* halten: Würfel .*|Keinen Würfel halten, alle fünf würfeln|[0-9]+ Punkte? ins Feld .* eintragen)\. Optimales Spiel ab hier: [0-9]+ erwartet\.$'
 }
 e2e_wait_for 5 german_hint
 e2e_check "H tells best play's hint in German ('$(game_a11y news)')" german_hint
@@ -104,9 +104,9 @@ records_say_no_game_yet() {
     e2e_wait_for 5 no_game_yet
     e2e_check "which say in German that no game was finished yet" no_game_yet
 }
-shown_by_key F1 'So spielt man Quibbix' "F1 opens how to play under its German title" how-to-play
+shown_by_key F1 'Spielanleitung für Quibbix' "F1 opens how to play under its German title" how-to-play
 shown_by_key ctrl+h 'Bestenliste und Statistik' \
     "Ctrl+H opens the best scores under their German title" records records_say_no_game_yet
-shown_by_key ctrl+r 'Analyse des Spiels' "Ctrl+R opens the review under its German title" review
+shown_by_key ctrl+r 'Spielanalyse' "Ctrl+R opens the review under its German title" review
 
 e2e_finish

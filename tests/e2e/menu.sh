@@ -1,14 +1,15 @@
 # The board's menu on a real X server: opened by a right-click on the felt, the Menu key and
 # Shift+F10 (found on the screen and in the screenshot), each entry reached by its letter (How to
 # play, About, New game and Quit with their questions), and Ctrl+Z and the menu's Undo bringing
-# back the board exactly as it was before a click on a box.
+# back the board exactly as it was before a click on a box. How to play opens beside the board, on a
+# screen of the most common size, which leaves less room on either side than its usual width.
 # Usage: bash menu.sh PATH/TO/quibbix
 
 source "$(dirname "$0")/game.sh"
 BIN=${1:?usage: menu.sh PATH/TO/quibbix}
 
 e2e_init menu
-e2e_start_x
+e2e_start_x 1920x1080
 e2e_start_wm
 e2e_start_sound
 game_launch "$BIN"
@@ -77,7 +78,15 @@ activate_board
 xdotool key F1
 rules=$(e2e_wait_dialog 'How to play Quibbix' 10)
 e2e_check "F1 opens how to play" test -n "$rules"
-[[ -n $rules ]] && e2e_answer "$rules" Escape
+if [[ -n $rules ]]; then
+    e2e_settle 0.3
+    read -r wx wy ww wh < <(e2e_geometry)
+    read -r rx ry rw rh < <(e2e_geometry "$rules")
+    e2e_shot how-to-play-beside >/dev/null
+    e2e_check "how to play stands beside the board, not over it (board ${ww}x$wh+$wx+$wy, how to play ${rw}x$rh+$rx+$ry)" \
+        test $((rx >= wx + ww || rx + rw <= wx)) -eq 1
+    e2e_answer "$rules" Escape
+fi
 
 # --- undo ----------------------------------------------------------------------------------------------
 game_roll rolled

@@ -101,12 +101,12 @@ printf '%s\n' "$window" >"$E2E_ART/records-window.txt"
 import -window "$(e2e_find_window "$RECORDS_TITLE" | head -n 1)" "$E2E_ART/records-window.png"
 e2e_check "the window counts two games" statistic_is "Games finished" 2
 best=$((totals[1] > totals[2] ? totals[1] : totals[2]))
-e2e_check "its best is the better game's total, $best" statistic_is Best "$best"
+e2e_check "its best is the better game's total, $best" statistic_is "Highest total" "$best"
 e2e_check "the best scores list the first game's total" has_cell "${totals[1]}"
 e2e_check "and the second's" has_cell "${totals[2]}"
 e2e_check "the latest game is marked" has_cell "latest game"
 e2e_check "the chart is described to a screen reader" \
-    grep -q "|Totals over time|Totals of 2 games in order of play: ${totals[1]} at first, ${totals[2]} lately" <<<"$window"
+    grep -q "|Totals over time|Totals of 2 games in order of play: on average ${totals[1]} at first, ${totals[2]} lately" <<<"$window"
 close_records
 quit_game
 
@@ -127,7 +127,7 @@ open_records
 window=$(records_window)
 printf '%s\n' "$window" >"$E2E_ART/records-window-readonly.txt"
 e2e_check "the records window says why the game was not saved" \
-    grep -q "The last game could not be saved: the disk or the folder takes no writes." <<<"$window"
+    grep -q "The last game could not be saved: the disk or the folder is read-only." <<<"$window"
 close_records
 quit_game
 umount "$readonly_data"

@@ -45,13 +45,13 @@ rows=$(review_rows)
 printf '%s\n' "$rows" >"$E2E_ART/rows.txt"
 e2e_check "two decisions so far (the undecided roll is not one)" test "$(grep -c . <<<"$rows")" -eq 2
 row_is() { sed -n "$1p" <<<"$rows" | grep -q "$2"; }
-e2e_check "the first: turn 1, two rolls left, die 1 kept" row_is 1 "^1|[1-6 ]*|2|Keep [1-6]|"
+e2e_check "the first: turn 1, two rolls left, die 1 held" row_is 1 "^1|[1-6 ]*|2|Hold [1-6]|"
 e2e_check "the second: what was scored ($scored)" row_is 2 "|$scored|"
 each_row_priced() { ! cut -d"|" -f6 <<<"$rows" | grep -qv "^[0-9]*\.[0-9][0-9]$"; }
 e2e_check "each row gives its points lost" each_row_priced
 tree=$(game_a11y dialog "$REVIEW_TITLE")
 printf '%s\n' "$tree" >"$E2E_ART/review-tree.txt"
-e2e_check "the summary gives best play's 258.18" grep -q "Best play from the start expects 258.18" <<<"$tree"
+e2e_check "the summary gives best play's 258.18" grep -q "Best play from the start: 258.18" <<<"$tree"
 e2e_check "the chart is named for a screen reader" grep -q "|Expected final score by turn|" <<<"$tree"
 wid=$(xdotool search --name "^$REVIEW_TITLE\$" | head -1)
 e2e_check "one review window" test "$(xdotool search --name "^$REVIEW_TITLE\$" | wc -l)" -eq 1
