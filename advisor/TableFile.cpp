@@ -37,41 +37,31 @@ struct Header {
 };
 static_assert(sizeof(Header) == 32);
 
-// FNV-1a, 64 bits: enough to tell a damaged or foreign file from ours.
-class Fingerprint {
-  public:
-    void add(const void* data, size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) {
-            hash_ = (hash_ ^ bytes[i]) * 0x100000001b3ULL;
-        }
-    }
-    // Its bytes lowest first, the same on every machine.
-    void add(int value) {
+}  // namespace
+
+uint64_t rulesFingerprint(const GameRules& rules) {
+    // Each number's bytes lowest first, the same on every machine.
+    std::vector<unsigned char> numbers;
+    const auto add = [&numbers](int value) {
         for (int byte = 0; byte < 4; ++byte) {
-            const auto low = static_cast<unsigned char>(static_cast<uint32_t>(value) >> (8 * byte));
-            add(&low, 1);
+            numbers.push_back(
+                static_cast<unsigned char>(static_cast<uint32_t>(value) >> (8 * byte)));
         }
-    }
-    uint64_t value() const { return hash_; }
-
-  private:
-    uint64_t hash_ = 0xcbf29ce484222325ULL;
-};
-
-uint64_t rulesFingerprint() {
-    Fingerprint rules;
+    };
     const DiceSpace& dice = DiceSpace::get();
     for (int roll = 0; roll < DiceSpace::RollCount; ++roll) {
         for (Box box : AllBoxes) {
-            rules.add(scoreFor(box, dice.faces(roll)));
+            add(scoreFor(box, dice.faces(roll)));
         }
     }
-    for (int constant : {UpperBonusAt, UpperBonusPoints, FirstAward, LaterAward}) {
-        rules.add(constant);
+    for (const int number : {rules.upperBonusThreshold, rules.upperBonus,
+                             rules.firstFiveOfAKindAward, rules.laterFiveOfAKindAward}) {
+        add(number);
     }
-    return rules.value();
+    return XXH3_64bits(numbers.data(), numbers.size());
 }
+
+namespace {
 
 // XXH3: the values are checked at every first hint, which a byte-at-a-time hash of 6 MB would
 // hold up by several milliseconds.
@@ -129,7 +119,7 @@ std::optional<ValueTable> readTable(const std::string& path, std::string& proble
         problem = path + " is of another version";
         return std::nullopt;
     }
-    if (header.rules != rulesFingerprint()) {
+    if (header.rules != rulesFingerprint(Rules)) {
         problem = path + " was solved for other rules";
         return std::nullopt;
     }
@@ -168,7 +158,8 @@ bool writeTable(const ValueTable& table, const std::string& path, std::string& p
     namespace fs = std::filesystem;
     std::vector<double> stored(table.values().begin(), table.values().end());
     littleEndian(stored);
-    Header header{Magic, FormatVersion, TurnStartCount, rulesFingerprint(), checksumOf(stored)};
+    Header header{Magic, FormatVersion, TurnStartCount, rulesFingerprint(Rules),
+                  checksumOf(stored)};
     littleEndian(header);
     // Named for this process: two games may solve and write at once.
     const std::string temporary = path + ".part" + std::to_string(::getpid());

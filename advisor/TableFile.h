@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "advisor/ValueTable.h"
+#include "game/Rules.h"
 
 namespace quibbix::advisor {
 
@@ -11,6 +13,10 @@ namespace quibbix::advisor {
 // solved for (the game's points for every roll in every box, the bonus and the awards) and a
 // checksum of the values, then the values, all little-endian whatever the machine. A table of
 // another version, of other rules, cut short or damaged is never trusted.
+
+// What a table solved for `rules` (and the game's points for every roll in every box) carries in
+// its header: a table is trusted only where it matches the rules the game plays.
+uint64_t rulesFingerprint(const GameRules& rules);
 
 // The table at `path`; nothing, with the reason in `problem`, when it cannot be trusted.
 std::optional<ValueTable> readTable(const std::string& path, std::string& problem);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/Box.h"
+#include "game/Rules.h"
 
 namespace quibbix::advisor {
 
@@ -16,10 +17,10 @@ enum class FiveOfAKindBox : uint8_t {
 };
 
 // The upper boxes earn their bonus at 63; past that their sum no longer matters.
-inline constexpr int UpperBonusAt = 63;
-inline constexpr int UpperBonusPoints = 35;
-inline constexpr int FirstAward = 50;
-inline constexpr int LaterAward = 100;
+inline constexpr int UpperBonusAt = Rules.upperBonusThreshold + 1;
+inline constexpr int UpperBonusPoints = Rules.upperBonus;
+inline constexpr int FirstAward = Rules.firstFiveOfAKindAward;
+inline constexpr int LaterAward = Rules.laterFiveOfAKindAward;
 
 // All a turn's best play depends on: which boxes hold a number, the upper sum (held at 63) and
 // box 12. Points already on the card do not change what is best.

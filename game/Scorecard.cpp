@@ -6,9 +6,9 @@
 namespace quibbix {
 namespace {
 
-constexpr int64_t UpperBonusThreshold = 62;  // the upper boxes must sum to more than this
-constexpr int FirstAward = 50;
-constexpr int LaterAward = 100;
+constexpr int64_t UpperBonusThreshold = Rules.upperBonusThreshold;
+constexpr int FirstAward = Rules.firstFiveOfAKindAward;
+constexpr int LaterAward = Rules.laterFiveOfAKindAward;
 
 // a + b, held at the ends of the 64-bit range instead of wrapping.
 int64_t addClamped(int64_t a, int64_t b) {

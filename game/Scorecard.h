@@ -5,10 +5,11 @@
 #include <optional>
 
 #include "game/Box.h"
+#include "game/Rules.h"
 
 namespace quibbix {
 
-inline constexpr int64_t UpperBonus = 35;
+inline constexpr int64_t UpperBonus = Rules.upperBonus;
 
 // The thirteen score boxes with the upper bonus and the grand total. Values are 64-bit: the
 // five-of-a-kind box grows by 100 with every award and must never wrap.

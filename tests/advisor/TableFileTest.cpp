@@ -97,6 +97,36 @@ TEST_F(TableFile, NeverTrustsAFileThatIsNotWhatItWrote) {
     EXPECT_NE(problem.find("cannot open"), std::string::npos) << problem;
 }
 
+// A table solved for a game of other numbers (as a shipped table is, once a rule changes) is
+// refused: its header carries the numbers it was solved for.
+TEST_F(TableFile, ATableSolvedForOtherRulesIsNeverTrusted) {
+    const struct {
+        const char* what;
+        GameRules rules;
+    } changed[] = {
+        {"the bonus's threshold", {63, 35, 50, 100}},
+        {"the bonus", {62, 30, 50, 100}},
+        {"the first award", {62, 35, 40, 100}},
+        {"the later awards", {62, 35, 50, 200}},
+    };
+    for (const auto& rule : changed) {
+        SCOPED_TRACE(rule.what);
+        std::string problem;
+        ASSERT_TRUE(writeTable(madeUpTable(), path, problem)) << problem;
+        // The header's fingerprint, little-endian, after the magic, the version and the count.
+        uint64_t fingerprint = rulesFingerprint(rule.rules);
+        ASSERT_NE(fingerprint, rulesFingerprint(Rules));
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(16);
+        for (int byte = 0; byte < 8; ++byte, fingerprint >>= 8) {
+            file.put(static_cast<char>(fingerprint & 0xff));
+        }
+        file.close();
+        EXPECT_FALSE(readTable(path, problem));
+        EXPECT_NE(problem.find("other rules"), std::string::npos) << problem;
+    }
+}
+
 TEST_F(TableFile, AFileThatCannotBeTrustedIsSolvedAgainAndWrittenAnew) {
     std::string problem;
     ASSERT_TRUE(writeTable(madeUpTable(), path, problem)) << problem;
