@@ -63,8 +63,8 @@ uint64_t rulesFingerprint(const GameRules& rules) {
 
 namespace {
 
-// XXH3: the values are checked at every first hint, which a byte-at-a-time hash of 6 MB would
-// hold up by several milliseconds.
+// XXH3: the values are checked at every first hint, which a byte-at-a-time hash of the whole
+// table would hold up (docs/benchmarks.md).
 uint64_t checksumOf(std::span<const double> values) {
     return XXH3_64bits(values.data(), values.size_bytes());
 }

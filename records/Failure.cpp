@@ -3,48 +3,46 @@
 #include <cerrno>
 #include <cstring>
 
+#include "game/Translatable.h"
+
 namespace quibbix {
 
-namespace {
-
-std::string_view problemText(RecordsProblem problem) {
+std::string_view reasonOf(RecordsProblem problem) {
     switch (problem) {
         case RecordsProblem::NotADatabase:
-            return "the file of the record is not a database";
+            return QUIBBIX_TEXT("Records", "the file was not a record of this game");
         case RecordsProblem::Damaged:
-            return "the file of the record is damaged";
+            return QUIBBIX_TEXT("Records", "the file was damaged");
         case RecordsProblem::Foreign:
-            return "the file of the record belongs to another program";
+            return QUIBBIX_TEXT("Records", "the file belonged to another program");
         case RecordsProblem::Unreadable:
-            return "the file of the record cannot be read";
+            return QUIBBIX_TEXT("Records", "the file could not be read");
         case RecordsProblem::FolderInPlace:
-            return "a folder stands where the record's file belongs";
+            return QUIBBIX_TEXT("Records", "a folder stood in the file's place");
         case RecordsProblem::NewerVersion:
-            return "the record was written by a newer release of the game and is left as it is";
+            return QUIBBIX_TEXT("Records", "the file was written by a newer version of the game");
         case RecordsProblem::ReadOnly:
-            return "the record's disk or folder takes no writes";
+            return QUIBBIX_TEXT("Records", "the disk or the folder is read-only");
         case RecordsProblem::DiskFull:
-            return "the disk is full";
+            return QUIBBIX_TEXT("Records", "the disk is full");
         case RecordsProblem::CannotMoveAside:
-            return "a bad file of the record could not be kept aside, so no new record could start";
+            return QUIBBIX_TEXT("Records", "a bad file could not be moved aside");
         case RecordsProblem::CannotMakeFolder:
-            return "the record's folder could not be made";
+            return QUIBBIX_TEXT("Records", "the folder for the record could not be made");
         case RecordsProblem::Failed:
-            return "the record could not be used";
+            break;
     }
-    return "the record could not be used";
+    return QUIBBIX_TEXT("Records", "the system refused it");
 }
 
-}  // namespace
-
 std::string describe(const KeptAside& kept) {
-    return "quibbix: " + std::string(problemText(kept.why)) + "; it is kept as " +
-           kept.keptAs.string() + " and a new record has begun";
+    return "quibbix: the record could not be used as it was (" + std::string(reasonOf(kept.why)) +
+           "); it is kept as " + kept.keptAs.string() + " and a new record has begun";
 }
 
 std::string describe(const RecordsFailure& failure) {
     return "quibbix: the record of finished games cannot be used: " +
-           std::string(problemText(failure.why)) + " (" + failure.detail + ")";
+           std::string(reasonOf(failure.why)) + " (" + failure.detail + ")";
 }
 
 namespace records {

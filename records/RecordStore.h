@@ -45,7 +45,11 @@ struct RecordsFailure {
     std::string detail;  // SQLite's or the system's own words, for the curious
 };
 
-// One line in English for standard error (the window shows its own, translated).
+// What went wrong, in the words of the game's English texts, which the window shows translated
+// (looked up under "Records").
+std::string_view reasonOf(RecordsProblem problem);
+
+// One line in English for standard error.
 std::string describe(const KeptAside& kept);
 std::string describe(const RecordsFailure& failure);
 

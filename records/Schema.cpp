@@ -46,7 +46,8 @@ std::string schemaVersion1() {
            "total_sum INTEGER NOT NULL, lowest INTEGER NOT NULL, highest INTEGER NOT NULL);";
 }
 
-// Migrations[v] brings a file of schema version v to v + 1; version 0 is an empty file.
+// The statements that bring a file of schema version `version` to the next; version 0 is an empty
+// file.
 std::string migrationFrom(int64_t version) {
     switch (version) {
         case 0:
@@ -99,8 +100,8 @@ std::optional<RecordsFailure> RecordStore::checkAndMigrate() {
     // WAL with synchronous=FULL: a commit is one append to the -wal file and one sync of it, so a
     // recorded game survives a kill -9 at any moment and a power cut after the commit. The
     // rollback journal needs four syncs a commit for the same (EXTRA, to sync the folder after
-    // the journal's removal), 20 to 30 ms on a busy disk here against 2 to 4 ms: more than a
-    // frame. Set only on a file known to be ours: it is written into the file's header.
+    // the journal's removal), more than a frame on a busy disk (docs/records.md). Set only on a
+    // file known to be ours: it is written into the file's header.
     {
         Statement walMode(db_, "PRAGMA journal_mode = WAL");
         result = walMode.step();
@@ -115,8 +116,8 @@ std::optional<RecordsFailure> RecordStore::checkAndMigrate() {
     if (result != SQLITE_OK) {
         return failureOf(db_, result);
     }
-    // No quick_check here: on 100,000 games it takes about 50 ms, more than a frame. SQLite checks
-    // every page it reads, and the call that meets a damaged one keeps the file aside
+    // No quick_check here: on a long record it takes more than a frame (docs/benchmarks.md). SQLite
+    // checks every page it reads, and the call that meets a damaged one keeps the file aside
     // (withOpenStore).
     if (version == SchemaVersion) {
         return std::nullopt;

@@ -16,7 +16,7 @@ std::string Join(std::string_view directory, std::string_view name) {
     return path;
 }
 
-bool IsFile(const std::string& path) {
+bool isFile(const std::string& path) {
     std::error_code error;  // an unreadable folder counts as no file there
     return std::filesystem::is_regular_file(path, error);
 }
@@ -25,11 +25,11 @@ bool IsFile(const std::string& path) {
 
 std::string soundFilePath(std::string_view programDirectory, std::string_view fileName) {
     const std::string beside = Join(programDirectory, fileName);
-    if (IsFile(beside)) {
+    if (isFile(beside)) {
         return beside;
     }
     const std::string installed = Join(Join(programDirectory, "../share/quibbix/sounds"), fileName);
-    return IsFile(installed) ? installed : beside;
+    return isFile(installed) ? installed : beside;
 }
 
 }  // namespace quibbix

@@ -20,33 +20,7 @@ namespace quibbix {
 namespace {
 
 QString why(RecordsProblem problem) {
-    switch (problem) {
-        case RecordsProblem::NotADatabase:
-            return QCoreApplication::translate("Records", "the file was not a record of this game");
-        case RecordsProblem::Damaged:
-            return QCoreApplication::translate("Records", "the file was damaged");
-        case RecordsProblem::Foreign:
-            return QCoreApplication::translate("Records", "the file belonged to another program");
-        case RecordsProblem::Unreadable:
-            return QCoreApplication::translate("Records", "the file could not be read");
-        case RecordsProblem::FolderInPlace:
-            return QCoreApplication::translate("Records", "a folder stood in the file's place");
-        case RecordsProblem::NewerVersion:
-            return QCoreApplication::translate(
-                "Records", "the file was written by a newer version of the game");
-        case RecordsProblem::ReadOnly:
-            return QCoreApplication::translate("Records", "the disk or the folder is read-only");
-        case RecordsProblem::DiskFull:
-            return QCoreApplication::translate("Records", "the disk is full");
-        case RecordsProblem::CannotMoveAside:
-            return QCoreApplication::translate("Records", "a bad file could not be moved aside");
-        case RecordsProblem::CannotMakeFolder:
-            return QCoreApplication::translate("Records",
-                                               "the folder for the record could not be made");
-        case RecordsProblem::Failed:
-            break;
-    }
-    return QCoreApplication::translate("Records", "the system refused it");
+    return QCoreApplication::translate("Records", reasonOf(problem).data());
 }
 
 QString percentOf(int64_t part, int64_t whole) {

@@ -32,7 +32,7 @@ struct Run {
 
 // The key as the colour bits of a 0xAARRGGBB word. A key with bits above the colour bits is
 // still compared whole, so it matches nothing and every pixel belongs to the shape.
-uint32_t KeyWord(int32_t keyColour) {
+uint32_t keyWordOf(int32_t keyColour) {
     const auto key = static_cast<uint32_t>(keyColour);
     if ((key & ~ColourBits) != 0) {
         return KeyMatchingNothing;
@@ -109,7 +109,7 @@ int findNext(const QRgb* row, int from, int columns, uint32_t keyWord, bool key)
 #endif
 
 // Appends the runs among the first `columns` pixels of a row.
-QUIBBIX_ROW_SEARCH_BUILDS void FindRuns(const QRgb* row, int columns, uint32_t keyWord,
+QUIBBIX_ROW_SEARCH_BUILDS void findRuns(const QRgb* row, int columns, uint32_t keyWord,
                                         std::vector<Run>& runs) {
     int x = 0;
     while (x < columns) {
@@ -130,11 +130,11 @@ class RowScanner {
     RowScanner(int scanColumns, int pictureColumns, int32_t keyColour)
         : scanColumns_(scanColumns),
           readColumns_(std::min(scanColumns, pictureColumns)),
-          keyWord_(KeyWord(keyColour)) {}
+          keyWord_(keyWordOf(keyColour)) {}
 
     void scan(const QRgb* row, std::vector<Run>& runs) const {
         runs.clear();
-        FindRuns(row, readColumns_, keyWord_, runs);
+        findRuns(row, readColumns_, keyWord_, runs);
         addMargin(runs);
     }
 
