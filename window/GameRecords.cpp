@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/qt/EventPriorities.h"
+
 namespace quibbix {
 namespace {
 
@@ -14,9 +16,7 @@ class WriteEvent : public QEvent {
     WriteEvent() : QEvent(Kind) {}
 };
 
-// Qt posts a window's repaint at Qt::LowEventPriority and the sounds one step below, after it; the
-// write comes after both, so that neither the frame nor its sound waits for the disk.
-constexpr int AfterFrameAndSound = Qt::LowEventPriority - 2;
+using priority::AfterFrameAndSound;
 
 template <typename T>
 RecordsResult<T> noFolder() {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/qt/EventPriorities.h"
 #include "records/RecordsPath.h"
 
 namespace quibbix {
@@ -25,7 +26,7 @@ class LoadEvent : public QEvent {
 };
 
 // As the record's own write: after the frame that shows the full card and after its sound.
-constexpr int AfterFrameAndSound = Qt::LowEventPriority - 2;
+using priority::AfterFrameAndSound;
 
 }  // namespace
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/qt/EventPriorities.h"
+
 namespace quibbix {
 namespace {
 
@@ -21,9 +23,7 @@ class PlayEvent : public QEvent {
     const std::string path;
 };
 
-// Qt posts a window's repaint at Qt::LowEventPriority; one step below, the sound comes after it
-// even when the repaint is asked for after the sound, as a roll does.
-constexpr int AfterRepaints = Qt::LowEventPriority - 1;
+using priority::AfterRepaints;
 
 // Keeps the repeats of a held key away from a question, while it is open: a key held down as the
 // question opened (Enter on Reset, say) would otherwise answer it, without a deliberate press. The
