@@ -20,6 +20,7 @@
 
 #include "advisor/Dice.h"
 #include "game/Scoring.h"
+#include "ports/GameFiles.h"
 
 namespace quibbix::advisor {
 namespace {
@@ -208,25 +209,11 @@ ValueTable loadBestPlay(const std::string& shipped) {
 }
 
 std::string shippedTablePath(const std::string& programDirectory) {
-    const std::filesystem::path directory(programDirectory);
-    const std::filesystem::path beside = directory / "best-play.table";
-    const std::filesystem::path installed = directory / "../share/quibbix/best-play.table";
-    std::error_code ignored;
-    return !std::filesystem::exists(beside, ignored) && std::filesystem::exists(installed, ignored)
-               ? installed.lexically_normal().string()
-               : beside.string();
+    return installedFilePath(programDirectory, "", "best-play.table");
 }
 
 std::string cachedTablePath() {
-    const char* cache = std::getenv("XDG_CACHE_HOME");
-    if (cache != nullptr && cache[0] == '/') {
-        return std::string(cache) + "/quibbix/best-play.table";
-    }
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] == '/') {
-        return std::string(home) + "/.cache/quibbix/best-play.table";
-    }
-    return {};
+    return userFilePath(UserFolder::Cache, "best-play.table", std::getenv).string();
 }
 
 }  // namespace quibbix::advisor

@@ -41,7 +41,7 @@ TEST_F(SoundLookup, BesideTheProgramFirstThenTheInstalledFolder) {
     Touch(shared() / "folder.wav");
 
     const std::string program = bin().string();
-    const std::string installed = program + "/../share/quibbix/sounds/";
+    const std::string installed = shared().string() + "/";
     const struct {
         const char* name;
         std::string expected;
@@ -60,8 +60,7 @@ TEST_F(SoundLookup, BesideTheProgramFirstThenTheInstalledFolder) {
 
 TEST_F(SoundLookup, ADirectoryWithATrailingSlashGetsNoSecondOne) {
     Touch(shared() / "cheer.wav");
-    EXPECT_EQ(soundFilePath(bin().string() + "/", "cheer.wav"),
-              bin().string() + "/../share/quibbix/sounds/cheer.wav");
+    EXPECT_EQ(soundFilePath(bin().string() + "/", "cheer.wav"), (shared() / "cheer.wav").string());
     Touch(bin() / "cheer.wav");
     EXPECT_EQ(soundFilePath(bin().string() + "/", "cheer.wav"), bin().string() + "/cheer.wav");
 }
