@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "game/FinishedGame.h"
 #include "game/Scoring.h"
 #include "game/Translatable.h"
-#include "records/FinishedGame.h"
 
 namespace quibbix {
 namespace {

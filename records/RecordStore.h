@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "records/FinishedGame.h"
+#include "game/FinishedGame.h"
 #include "records/RecordsPath.h"
 
 struct sqlite3;

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "game/FinishedGame.h"
 #include "ports/Services.h"
-#include "records/FinishedGame.h"
 #include "records/RecordStore.h"
 
 namespace quibbix {

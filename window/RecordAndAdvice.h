@@ -8,7 +8,7 @@
 
 #include "advisor/GameJournal.h"
 #include "advisor/Hint.h"
-#include "records/FinishedGame.h"
+#include "game/FinishedGame.h"
 
 class QWidget;
 

@@ -10,10 +10,10 @@
 
 #include "assets/SkinAssets.h"
 #include "game/BoardView.h"
+#include "game/FinishedGame.h"
 #include "game/Game.h"
 #include "ports/Services.h"
 #include "ports/Twips.h"
-#include "records/FinishedGame.h"
 #include "window/Layout.h"
 
 namespace quibbix::testing {

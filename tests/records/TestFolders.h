@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "records/FinishedGame.h"
+#include "game/FinishedGame.h"
 
 namespace quibbix::test {
 
