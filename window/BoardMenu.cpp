@@ -5,35 +5,57 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QWidget>
+#include <iterator>
 #include <utility>
 
 namespace quibbix {
 namespace {
 
+using Entry = BoardMenu::Entry;
+
 struct EntryText {
+    Entry entry;
     const char* text;
     const char* objectName;
     QKeyCombination shortcut;
+    bool startsGroup;  // a separator above it
 };
 
-// Shortcuts as the desktops have them, and Ctrl+H (history) for the records.
-constexpr EntryText Entries[BoardMenu::EntryCount] = {
-    {QT_TRANSLATE_NOOP("Menu", "&New game"), "newGameEntry", Qt::CTRL | Qt::Key_N},
-    {QT_TRANSLATE_NOOP("Menu", "&Undo"), "undoEntry", Qt::CTRL | Qt::Key_Z},
-    {QT_TRANSLATE_NOOP("Menu", "H&int"), "hintEntry", QKeyCombination(Qt::Key_H)},
-    {QT_TRANSLATE_NOOP("Menu", "&Best scores and statistics"), "recordsEntry",
-     Qt::CTRL | Qt::Key_H},
-    {QT_TRANSLATE_NOOP("Menu", "&Review game"), "reviewEntry", Qt::CTRL | Qt::Key_R},
-    {QT_TRANSLATE_NOOP("Menu", "&How to play"), "howToPlayEntry", QKeyCombination(Qt::Key_F1)},
-    {QT_TRANSLATE_NOOP("Menu", "&About Quibbix"), "aboutEntry", QKeyCombination()},
-    {QT_TRANSLATE_NOOP("Menu", "&Quit"), "quitEntry", Qt::CTRL | Qt::Key_Q},
+// The menu's entries in the order it shows them, one per Entry. Shortcuts as the desktops have
+// them, and Ctrl+H (history) for the records.
+constexpr EntryText Entries[] = {
+    {Entry::NewGame, QT_TRANSLATE_NOOP("Menu", "&New game"), "newGameEntry", Qt::CTRL | Qt::Key_N,
+     false},
+    {Entry::Undo, QT_TRANSLATE_NOOP("Menu", "&Undo"), "undoEntry", Qt::CTRL | Qt::Key_Z, false},
+    {Entry::Hint, QT_TRANSLATE_NOOP("Menu", "H&int"), "hintEntry", QKeyCombination(Qt::Key_H),
+     false},
+    {Entry::Records, QT_TRANSLATE_NOOP("Menu", "&Best scores and statistics"), "recordsEntry",
+     Qt::CTRL | Qt::Key_H, false},
+    {Entry::Review, QT_TRANSLATE_NOOP("Menu", "&Review game"), "reviewEntry", Qt::CTRL | Qt::Key_R,
+     false},
+    {Entry::HowToPlay, QT_TRANSLATE_NOOP("Menu", "&How to play"), "howToPlayEntry",
+     QKeyCombination(Qt::Key_F1), true},
+    {Entry::About, QT_TRANSLATE_NOOP("Menu", "&About Quibbix"), "aboutEntry", QKeyCombination(),
+     false},
+    {Entry::Quit, QT_TRANSLATE_NOOP("Menu", "&Quit"), "quitEntry", Qt::CTRL | Qt::Key_Q, true},
 };
+
+// Looked up by its Entry, each row stands at its entry's place.
+constexpr bool inEntryOrder() {
+    for (size_t index = 0; index < std::size(Entries); ++index) {
+        if (static_cast<size_t>(Entries[index].entry) != index) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(inEntryOrder() && std::size(Entries) == static_cast<size_t>(Entry::Quit) + 1);
 
 }  // namespace
 
-BoardMenu::BoardMenu(QWidget* board) : QObject(board), board_(board) {
-    for (int index = 0; index < EntryCount; ++index) {
-        const EntryText& entry = Entries[index];
+BoardMenu::BoardMenu(QWidget* board)
+    : QObject(board), board_(board), available_(std::size(Entries)) {
+    for (const EntryText& entry : Entries) {
         auto* action = new QAction(QCoreApplication::translate("Menu", entry.text), board);
         action->setObjectName(QString::fromLatin1(entry.objectName));
         if (entry.shortcut != QKeyCombination()) {
@@ -45,7 +67,7 @@ BoardMenu::BoardMenu(QWidget* board) : QObject(board), board_(board) {
         action->setVisible(false);
         // On the board, so that its shortcut works while the menu is closed (or not yet made).
         board->addAction(action);
-        actions_[static_cast<size_t>(index)] = action;
+        actions_.push_back(action);
     }
 }
 
@@ -56,16 +78,16 @@ QMenu& BoardMenu::menu() {
     }
     menu_ = new QMenu(board_);
     menu_->setObjectName(QStringLiteral("boardMenu"));
-    for (int index = 0; index < EntryCount; ++index) {
-        if (index == static_cast<int>(Entry::Quit) || index == static_cast<int>(Entry::HowToPlay)) {
+    for (const EntryText& entry : Entries) {
+        if (entry.startsGroup) {
             menu_->addSeparator();
         }
-        menu_->addAction(actions_[static_cast<size_t>(index)]);
+        menu_->addAction(action(entry.entry));
     }
     connect(menu_, &QMenu::aboutToShow, this, [this] {
-        for (int index = 0; index < EntryCount; ++index) {
-            const auto& available = available_[static_cast<size_t>(index)];
-            actions_[static_cast<size_t>(index)]->setEnabled(!available || available());
+        for (size_t index = 0; index < actions_.size(); ++index) {
+            const auto& available = available_[index];
+            actions_[index]->setEnabled(!available || available());
         }
     });
     // Greyed out for the menu only: the shortcut asks the game itself, which refuses as it must.
@@ -88,7 +110,7 @@ void BoardMenu::offer(Entry entry, std::function<void()> run) {
 }
 
 void BoardMenu::enableWhen(Entry entry, std::function<bool()> available) {
-    available_[static_cast<size_t>(entry)] = std::move(available);
+    available_.at(static_cast<size_t>(entry)) = std::move(available);
 }
 
 void BoardMenu::openAt(QPoint global) {

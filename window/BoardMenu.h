@@ -2,8 +2,8 @@
 
 #include <QObject>
 #include <QPoint>
-#include <array>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -18,9 +18,8 @@ namespace quibbix {
 class BoardMenu : public QObject {
     Q_OBJECT
   public:
-    // In the order the menu shows them.
+    // Each with its words, shortcut and place in the menu in BoardMenu.cpp's table.
     enum class Entry { NewGame, Undo, Hint, Records, Review, HowToPlay, About, Quit };
-    static constexpr int EntryCount = 8;
 
     explicit BoardMenu(QWidget* board);
 
@@ -35,12 +34,12 @@ class BoardMenu : public QObject {
     bool isOpen() const;
 
   private:
-    QAction* action(Entry entry) const { return actions_[static_cast<size_t>(entry)]; }
+    QAction* action(Entry entry) const { return actions_.at(static_cast<size_t>(entry)); }
 
     QWidget* board_;
     QMenu* menu_ = nullptr;
-    std::array<QAction*, EntryCount> actions_{};
-    std::array<std::function<bool()>, EntryCount> available_{};
+    std::vector<QAction*> actions_;  // by Entry
+    std::vector<std::function<bool()>> available_;
 };
 
 }  // namespace quibbix
