@@ -18,7 +18,7 @@ build_and_play=(
 # accessibility bus, its Python client and a screen reader with a voice (without one, Orca's
 # speech-dispatcher has only its stand-in module, which plays a 29-second recorded notice and makes
 # Orca wait for the end of it when it cuts speech short), the second compiler and its
-# formatter, shellcheck for the scripts, sqlite3 to read the player's record back, gdb (a test whose window never shows prints the program's threads), and the tools
+# formatter, shellcheck for the scripts, pyflakes for the Python helpers, sqlite3 to read the player's record back, gdb (a test whose window never shows prints the program's threads), and the tools
 # that build and check the package (gzip, part of every Debian system, compresses its manual page
 # and changelog).
 test_only=(
@@ -28,7 +28,7 @@ test_only=(
     weston xwayland qt6-wayland sway swaybg grim wtype kwin-wayland kwin-style-breeze
     mutter pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base
     python3-dbus python3-gi
-    clang clang-format gdb shellcheck
+    clang clang-format gdb shellcheck pyflakes3
     python3-pyatspi at-spi2-core dbus orca speech-dispatcher-espeak-ng
     dpkg-dev file lintian desktop-file-utils appstream man-db
     locales sqlite3

@@ -10,3 +10,5 @@ if not os.path.isfile(os.path.join(_folder, "geometry.py")):
                      "a test script (tests/e2e/game.sh finds the folder)" % _folder)
 sys.path.insert(0, _folder)
 import geometry  # noqa: E402,F401  (made at build time)
+
+__all__ = ["geometry"]  # what the helpers import from here
