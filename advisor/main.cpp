@@ -1,10 +1,16 @@
 // quibbix-advisor: best play of the game's rules from the command line.
+#include <getopt.h>
+
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -81,52 +87,104 @@ std::vector<long long> numbers(std::string_view text, std::string_view what, lon
     }
 }
 
-// The options after the command, as name and value.
+// The words after the command: those that are not options, in order, and the options given
+// (the last value where one is given twice).
 struct Options {
     std::vector<std::string_view> positional;
-    std::vector<std::pair<std::string_view, std::string_view>> named;
-    bool markdown = false;
+    std::map<std::string, std::string_view, std::less<>> values;
+    std::set<std::string, std::less<>> flags;
+    bool help = false;
 
     std::optional<std::string_view> get(std::string_view name) const {
-        std::optional<std::string_view> found;
-        for (const auto& [key, value] : named) {
-            if (key == name) {
-                found = value;
-            }
-        }
-        return found;
+        const auto found = values.find(name);
+        return found == values.end() ? std::nullopt : std::optional(found->second);
     }
+    bool has(std::string_view flag) const { return flags.contains(flag); }
 };
 
-Options parse(int argc, char** argv, const std::vector<std::string_view>& allowed) {
+// A command and the long options it takes, named without their "--".
+struct Command {
+    std::string_view name;
+    std::vector<const char*> withValue;
+    std::vector<const char*> flags;
+    int (*run)(const Options&);
+};
+
+// The words after argv[1], the command. getopt_long keeps quiet (the leading ':') so that a bad
+// argument says one line, ours; the leading '-' hands the other words back in order wherever they
+// stand, even under POSIXLY_CORRECT. A long option must be written whole: getopt's abbreviations
+// (--thr for --threads) would change meaning, or turn ambiguous, as commands gain options.
+Options parse(int argc, char** argv, const Command& command) {
+    std::vector<option> longOptions;
+    for (const char* name : command.withValue) {
+        longOptions.push_back({name, required_argument, nullptr, 0});
+    }
+    for (const char* name : command.flags) {
+        longOptions.push_back({name, no_argument, nullptr, 0});
+    }
+    longOptions.push_back({"help", no_argument, nullptr, 'h'});
+    longOptions.push_back({});
+    const auto isOption = [&](std::string_view name) {
+        return std::any_of(longOptions.begin(), longOptions.end() - 1,
+                           [&](const option& known) { return name == known.name; });
+    };
+
     Options options;
-    for (int i = 2; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--markdown" &&
-            std::find(allowed.begin(), allowed.end(), arg) != allowed.end()) {
-            options.markdown = true;
-        } else if (arg.starts_with("--")) {
-            if (std::find(allowed.begin(), allowed.end(), arg) == allowed.end()) {
-                throw UsageError("unknown option " + std::string(arg) + " for " + argv[1]);
-            }
-            if (i + 1 >= argc) {
-                throw UsageError(std::string(arg) + " needs a value");
-            }
-            options.named.emplace_back(arg, argv[++i]);
-        } else {
-            options.positional.push_back(arg);
+    const int count = argc - 1;
+    char** words = argv + 1;  // getopt skips words[0], the command, as it would a program's name
+    optind = 1;
+    while (true) {
+        const int at = optind;  // the word being read: getopt moves on past it and its value
+        int index = -1;
+        const int found = getopt_long(count, words, "-:h", longOptions.data(), &index);
+        if (found == -1) {
+            break;
         }
+        if (found == 1) {
+            options.positional.emplace_back(optarg);
+            continue;
+        }
+        const std::string_view word = words[at];
+        const bool isLong = word.starts_with("--");
+        // The option as written, without its value; a name has a letter, so "--=x" is shown whole.
+        const std::string written =
+            isLong ? std::string(word.substr(0, word.find('=', 3)))
+                   : std::string{'-', static_cast<char>(found == '?' ? optopt : found)};
+        const bool known = isLong ? isOption(std::string_view(written).substr(2)) : found != '?';
+        if (!known) {
+            throw UsageError("unknown option " + written + " for " + std::string(command.name));
+        }
+        if (found == ':') {
+            throw UsageError(written + " needs a value");
+        }
+        if (found == '?') {  // a known long option that takes no value, given one
+            throw UsageError(written + " takes no value");
+        }
+        if (found == 'h') {
+            options.help = true;
+            continue;
+        }
+        const option& chosen = longOptions[static_cast<size_t>(index)];
+        if (chosen.has_arg == required_argument) {
+            options.values.insert_or_assign(chosen.name, optarg);
+        } else {
+            options.flags.emplace(chosen.name);
+        }
+    }
+    // The words after a "--", which getopt leaves unread.
+    for (int i = optind; i < count; ++i) {
+        options.positional.emplace_back(words[i]);
     }
     return options;
 }
 
 int threadsOf(const Options& options) {
-    const auto threads = options.get("--threads");
+    const auto threads = options.get("threads");
     return threads ? static_cast<int>(number(*threads, "--threads", 1, 256)) : 0;
 }
 
 ValueTable tableFor(const Options& options) {
-    if (const auto file = options.get("--table")) {
+    if (const auto file = options.get("table")) {
         return readOrSolve(std::string(*file));
     }
     return ValueTable::solve(threadsOf(options));
@@ -138,15 +196,13 @@ void expectPositional(const Options& options, size_t count, const char* what) {
     }
 }
 
-int expected(int argc, char** argv) {
-    const Options options = parse(argc, argv, {"--table", "--threads"});
+int expected(const Options& options) {
     expectPositional(options, 0, "expected takes no argument");
     std::printf("%.6f\n", tableFor(options).newGame());
     return 0;
 }
 
-int table(int argc, char** argv) {
-    const Options options = parse(argc, argv, {"--threads"});
+int table(const Options& options) {
     expectPositional(options, 1, "table needs the FILE to write");
     const auto begin = std::chrono::steady_clock::now();
     const ValueTable solved = ValueTable::solve(threadsOf(options));
@@ -164,17 +220,16 @@ int table(int argc, char** argv) {
 TurnStart turnStartOf(const Options& options) {
     TurnStart start;
     bool fiveListed = false;
-    for (long long box :
-         numbers(options.get("--filled").value_or(""), "a box in --filled", 0, 12)) {
+    for (long long box : numbers(options.get("filled").value_or(""), "a box in --filled", 0, 12)) {
         if (box == 12) {
             fiveListed = true;
         } else {
             start.filled = static_cast<uint16_t>(start.filled | 1U << box);
         }
     }
-    const long long upper = number(options.get("--upper").value_or("0"), "--upper", 0, 150);
+    const long long upper = number(options.get("upper").value_or("0"), "--upper", 0, 150);
     start.upper = static_cast<int>(std::min<long long>(upper, UpperBonusAt));
-    const std::string_view award = options.get("--award").value_or("none");
+    const std::string_view award = options.get("award").value_or("none");
     if (award == "none") {
         start.five = fiveListed ? FiveOfAKindBox::Zero : FiveOfAKindBox::Open;
     } else if (award == "zero" || award == "given") {
@@ -215,13 +270,10 @@ std::string describe(const Choice& choice, const std::array<int, DieCount>& dice
     return advice;
 }
 
-int advise(int argc, char** argv) {
-    const Options options = parse(argc, argv,
-                                  {"--filled", "--upper", "--award", "--dice", "--rolls-left",
-                                   "--total", "--table", "--threads"});
+int advise(const Options& options) {
     expectPositional(options, 0, "advise takes only options");
     const TurnStart start = turnStartOf(options);
-    const auto diceText = options.get("--dice");
+    const auto diceText = options.get("dice");
     if (!diceText) {
         throw UsageError("advise needs --dice");
     }
@@ -236,12 +288,12 @@ int advise(int argc, char** argv) {
     if (std::all_of(dice.begin(), dice.end(), [&](int pips) { return pips == dice[0]; })) {
         throw UsageError("five of a kind scores itself: there is no choice to advise");
     }
-    const auto rollsText = options.get("--rolls-left");
+    const auto rollsText = options.get("rolls-left");
     if (!rollsText) {
         throw UsageError("advise needs --rolls-left");
     }
     const int rollsLeft = static_cast<int>(number(*rollsText, "--rolls-left", 0, 2));
-    const long long total = number(options.get("--total").value_or("0"), "--total", 0, 1000000000);
+    const long long total = number(options.get("total").value_or("0"), "--total", 0, 1000000000);
     const ValueTable solved = tableFor(options);
     Advisor advisor(solved);
     for (const Choice& choice : advisor.choicesAfterRoll(start, dice, rollsLeft)) {
@@ -293,12 +345,11 @@ void printMarkdown(const PlaySummary& summary, double expected, long long seed) 
     }
 }
 
-int play(int argc, char** argv) {
-    const Options options = parse(argc, argv, {"--seed", "--table", "--threads", "--markdown"});
+int play(const Options& options) {
     expectPositional(options, 1, "play needs the number of games");
     const int games =
         static_cast<int>(number(options.positional[0], "the number of games", 1, 100000000));
-    const auto seedText = options.get("--seed");
+    const auto seedText = options.get("seed");
     if (!seedText) {
         throw UsageError("play needs --seed");
     }
@@ -306,7 +357,7 @@ int play(int argc, char** argv) {
     const ValueTable solved = tableFor(options);
     const PlaySummary summary =
         summarise(playBest(solved, games, static_cast<uint64_t>(seed), threadsOf(options)));
-    if (options.markdown) {
+    if (options.has("markdown")) {
         printMarkdown(summary, solved.newGame(), seed);
     } else {
         printPlain(summary, solved.newGame());
@@ -323,17 +374,24 @@ int main(int argc, char** argv) {
             std::fputs(Usage, stdout);
             return 0;
         }
-        if (command == "expected") {
-            return expected(argc, argv);
-        }
-        if (command == "table") {
-            return table(argc, argv);
-        }
-        if (command == "advise") {
-            return advise(argc, argv);
-        }
-        if (command == "play") {
-            return play(argc, argv);
+        const std::array<Command, 4> commands{{
+            {"expected", {"table", "threads"}, {}, expected},
+            {"table", {"threads"}, {}, table},
+            {"advise",
+             {"filled", "upper", "award", "dice", "rolls-left", "total", "table", "threads"},
+             {},
+             advise},
+            {"play", {"seed", "table", "threads"}, {"markdown"}, play},
+        }};
+        for (const Command& known : commands) {
+            if (command == known.name) {
+                const Options options = parse(argc, argv, known);
+                if (options.help) {
+                    std::fputs(Usage, stdout);
+                    return 0;
+                }
+                return known.run(options);
+            }
         }
         throw UsageError(command.empty()
                              ? "a command is needed (see --help)"

@@ -10,11 +10,13 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 "$advisor" --help | grep -q '^Usage: quibbix-advisor COMMAND' || fail "--help"
 for command in expected table advise play; do
     "$advisor" --help | grep -q "^  $command" || fail "--help does not name $command"
+    "$advisor" "$command" --help | grep -q '^Usage: ' || fail "$command --help"
 done
 
 "$advisor" table "$work/t" >/dev/null || fail "table"
 expected=$("$advisor" expected --table "$work/t")
 [[ $expected =~ ^2[0-9][0-9]\.[0-9]{6}$ ]] || fail "expected printed '$expected'"
+[[ $("$advisor" expected --table="$work/t") == "$expected" ]] || fail "--table=FILE"
 
 # After a roll with two rolls left every box and every distinct hold is offered, best first.
 advice=$("$advisor" advise --table "$work/t" --dice 3,3,5,6,1 --rolls-left 2)
@@ -38,6 +40,8 @@ bad
 bad frobnicate
 bad expected extra
 bad expected --frob 1
+bad expected --dice 1,2,3,4,6
+bad expected --tab "$work/t"
 bad table
 bad advise --rolls-left 1
 bad advise --dice 1,2,3,4 --rolls-left 1
@@ -54,4 +58,5 @@ bad play 10
 bad play ten --seed 1
 bad play 0 --seed 1
 bad play 10 --seed -1
+bad play 10 --seed 1 --markdown=yes
 echo "ok - quibbix-advisor: help, answers and bad arguments"
