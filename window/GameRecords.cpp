@@ -1,22 +1,10 @@
 #include "window/GameRecords.h"
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <cstdio>
 #include <utility>
 
-#include "platform/qt/EventPriorities.h"
-
 namespace quibbix {
 namespace {
-
-class WriteEvent : public QEvent {
-  public:
-    static inline const Type Kind = static_cast<Type>(QEvent::registerEventType());
-    WriteEvent() : QEvent(Kind) {}
-};
-
-using priority::AfterFrameAndSound;
 
 template <typename T>
 RecordsResult<T> noFolder() {
@@ -35,23 +23,25 @@ void sayOnStandardError(const std::string& line) {
 GameRecords::GameRecords(std::filesystem::path path, Clock clock)
     : path_(std::move(path)), clock_(std::move(clock)) {}
 
-GameRecords::~GameRecords() {
-    // A game finished just before the program ends is still kept.
-    writePending();
-}
+GameRecords::~GameRecords() = default;
 
-void GameRecords::recordFinished(const FinishedGame& game) {
+void GameRecords::record(const FinishedGame& game) {
     FinishedGame stamped = game;
     stamped.endedAt = clock_();
-    pending_.push_back(stamped);
-    emit recording();
-    QCoreApplication::postEvent(this, new WriteEvent, AfterFrameAndSound);
-}
-
-void GameRecords::customEvent(QEvent* event) {
-    if (event->type() == WriteEvent::Kind) {
-        writePending();
+    RecordStore* const store = this->store();
+    if (store == nullptr) {
+        take(noFolder<int64_t>(), true);
+        emit recorded(game.total, std::nullopt);
+        return;
     }
+    const RecordsResult<int64_t> kept = store->record(stamped);
+    take(kept, true);
+    std::optional<int64_t> place;
+    if (kept.ok()) {
+        lastFailure_.reset();
+        place = store->placeOf(*kept.value).value;
+    }
+    emit recorded(game.total, place);
 }
 
 RecordStore* GameRecords::store() {
@@ -59,27 +49,6 @@ RecordStore* GameRecords::store() {
         store_ = std::make_unique<RecordStore>(path_, clock_);
     }
     return store_.get();
-}
-
-void GameRecords::writePending() {
-    std::vector<FinishedGame> games;
-    games.swap(pending_);
-    for (const FinishedGame& game : games) {
-        RecordStore* const record = store();
-        if (record == nullptr) {
-            take(noFolder<int64_t>(), true);
-            emit recorded(game.total, std::nullopt);
-            continue;
-        }
-        const RecordsResult<int64_t> kept = record->record(game);
-        take(kept, true);
-        std::optional<int64_t> place;
-        if (kept.ok()) {
-            lastFailure_.reset();
-            place = record->placeOf(*kept.value).value;
-        }
-        emit recorded(game.total, place);
-    }
 }
 
 RecordsResult<RecordsSummary> GameRecords::summary() {

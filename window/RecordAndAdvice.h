@@ -23,7 +23,8 @@ class RecordAndAdvice {
     // The board it works for, and what it tells the board.
     struct Board {
         QWidget* window = nullptr;
-        // A finished game is waiting to be written.
+        // A finished game is waiting to be written (told by the program's side, which hands the
+        // game on after the frame that shows it).
         std::function<void()> recording;
         // The game is written (its place among all, 1 for the best), or could not be (no place).
         std::function<void(int64_t total, std::optional<int64_t> place)> recorded;
@@ -33,6 +34,8 @@ class RecordAndAdvice {
 
     virtual ~RecordAndAdvice() = default;
 
+    // Writes `game` now; the program's side calls it once the frame that shows the full card is
+    // drawn and its sound started (RecordAndAdviceOnDemand).
     virtual void recordFinished(const FinishedGame& game) = 0;
     // The one records window, over the board.
     virtual void showRecords() = 0;
@@ -52,5 +55,12 @@ inline constexpr char MakeRecordAndAdviceName[] = "quibbix_make_record_and_advic
 // The version of the game the module was built with, by this name: a module is only loaded by the
 // program of its own version (a module left behind by another would not fit).
 inline constexpr char RecordAndAdviceVersionName[] = "quibbix_record_and_advice_version";
+// The number of this interface, by this name: what crosses between the program and the module
+// (RecordAndAdvice, its Board, MakeRecordAndAdvice and every type they pass: FinishedGame,
+// advisor::JournalEntry, advisor::Moment, advisor::Hint). Raise it with any change to one of them:
+// the program loads only a module of its own version and interface, so that a module built before
+// the change is refused rather than called with types it does not know.
+inline constexpr int RecordAndAdviceInterface = 1;
+inline constexpr char RecordAndAdviceInterfaceName[] = "quibbix_record_and_advice_interface";
 
 }  // namespace quibbix

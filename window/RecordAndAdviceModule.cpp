@@ -1,5 +1,6 @@
 // The module the program loads when the player first reaches the record or best play's advice.
 #include <QPointer>
+#include <QThreadPool>
 #include <QtGlobal>
 #include <type_traits>
 #include <utility>
@@ -21,9 +22,9 @@ class LoadedRecordAndAdvice final : public RecordAndAdvice {
         : board_(std::move(board)),
           records_(recordsPath),
           bestPlay_(advisor::shippedTablePath(programDirectory)) {
-        if (board_.recording) {
-            QObject::connect(&records_, &GameRecords::recording, board_.recording);
-        }
+        // One review at a time: only the one asked last is shown, and it waits for the table as
+        // much as the one before.
+        reviewing_.setMaxThreadCount(1);
         if (board_.recorded) {
             QObject::connect(&records_, &GameRecords::recorded, board_.recorded);
         }
@@ -39,7 +40,7 @@ class LoadedRecordAndAdvice final : public RecordAndAdvice {
         delete review_;
     }
 
-    void recordFinished(const FinishedGame& game) override { records_.recordFinished(game); }
+    void recordFinished(const FinishedGame& game) override { records_.record(game); }
 
     void showRecords() override {
         RecordsWindow::showOver(recordsWindow_, records_, board_.window);
@@ -48,7 +49,7 @@ class LoadedRecordAndAdvice final : public RecordAndAdvice {
     void showReview(std::vector<advisor::JournalEntry> entries) override {
         if (!review_) {
             review_ = new ReviewWindow(
-                [this]() -> const advisor::ValueTable& { return bestPlay_.whole(); },
+                [this]() -> const advisor::ValueTable& { return bestPlay_.whole(); }, reviewing_,
                 board_.window);
         }
         review_->review(std::move(entries));
@@ -65,6 +66,9 @@ class LoadedRecordAndAdvice final : public RecordAndAdvice {
     Board board_;
     GameRecords records_;
     BestPlayTable bestPlay_;
+    // The reviews read the table on these threads, which the review window never waits for. Gone
+    // before the table, this waits for a review still worked out: only at the program's end.
+    QThreadPool reviewing_;
     QPointer<RecordsWindow> recordsWindow_;
     QPointer<ReviewWindow> review_;  // none until asked for, or once gone with the board
 };
@@ -73,6 +77,8 @@ class LoadedRecordAndAdvice final : public RecordAndAdvice {
 }  // namespace quibbix
 
 extern "C" Q_DECL_EXPORT const char quibbix_record_and_advice_version[] = QUIBBIX_VERSION;
+extern "C" Q_DECL_EXPORT const int quibbix_record_and_advice_interface =
+    quibbix::RecordAndAdviceInterface;
 
 extern "C" Q_DECL_EXPORT quibbix::RecordAndAdvice* quibbix_make_record_and_advice(
     const quibbix::RecordAndAdvice::Board& board, const std::string& recordsPath,

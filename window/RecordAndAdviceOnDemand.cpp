@@ -19,13 +19,14 @@ namespace {
 
 constexpr char ModuleFile[] = "record-and-advice.so";
 
-class LoadEvent : public QEvent {
+class HandOnEvent : public QEvent {
   public:
     static inline const Type Kind = static_cast<Type>(QEvent::registerEventType());
-    LoadEvent() : QEvent(Kind) {}
+    HandOnEvent() : QEvent(Kind) {}
 };
 
-// As the record's own write: after the frame that shows the full card and after its sound.
+// The write, and the module's load before the first: after the frame that shows the full card
+// and after its sound.
 using priority::AfterFrameAndSound;
 
 }  // namespace
@@ -48,11 +49,9 @@ RecordAndAdviceOnDemand::~RecordAndAdviceOnDemand() {
     handOnPending();
 }
 
+// The one hand-off of a finished game: the board is told once, and the module (loaded first if
+// need be) writes it after the frame.
 void RecordAndAdviceOnDemand::recordFinished(const FinishedGame& game) {
-    if (module_) {
-        module_->recordFinished(game);
-        return;
-    }
     if (failure_) {
         return;
     }
@@ -60,11 +59,11 @@ void RecordAndAdviceOnDemand::recordFinished(const FinishedGame& game) {
     if (board_.recording) {
         board_.recording();
     }
-    QCoreApplication::postEvent(this, new LoadEvent, AfterFrameAndSound);
+    QCoreApplication::postEvent(this, new HandOnEvent, AfterFrameAndSound);
 }
 
 void RecordAndAdviceOnDemand::customEvent(QEvent* event) {
-    if (event->type() == LoadEvent::Kind) {
+    if (event->type() == HandOnEvent::Kind) {
         handOnPending();
     }
 }
@@ -119,6 +118,15 @@ RecordAndAdvice* RecordAndAdviceOnDemand::module(bool asked) {
                            .arg(QString::fromStdString(path),
                                 QString::fromUtf8(version != nullptr ? version : "none"),
                                 QStringLiteral(QUIBBIX_VERSION));
+            dlclose(library);
+        } else if (const auto* interface =
+                       static_cast<const int*>(dlsym(library, RecordAndAdviceInterfaceName));
+                   interface == nullptr || *interface != RecordAndAdviceInterface) {
+            failure_ = QStringLiteral("%1 is of another interface (%2) than the game (%3)")
+                           .arg(QString::fromStdString(path),
+                                interface != nullptr ? QString::number(*interface)
+                                                     : QStringLiteral("none"),
+                                QString::number(RecordAndAdviceInterface));
             dlclose(library);
         } else if (const auto make = reinterpret_cast<MakeRecordAndAdvice>(
                        dlsym(library, MakeRecordAndAdviceName))) {

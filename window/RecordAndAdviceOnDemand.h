@@ -50,7 +50,8 @@ class RecordAndAdviceOnDemand : public QObject, public RecordAndAdvice, public G
     std::unique_ptr<RecordAndAdvice> module_;
     std::optional<QString> failure_;
     bool failureShown_ = false;
-    // Finished games waiting for the module, which is loaded after the frame that shows them.
+    // Finished games waiting for the frame that shows them; then handed to the module, loaded
+    // first if it was not yet.
     std::vector<FinishedGame> pending_;
 };
 

@@ -4,8 +4,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QThreadPool>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QtConcurrentRun>
 #include <cmath>
 #include <utility>
 
@@ -71,9 +73,11 @@ QString points(double value) {
 
 }  // namespace
 
-ReviewWindow::ReviewWindow(std::function<const advisor::ValueTable&()> table, QWidget* parent)
+ReviewWindow::ReviewWindow(std::function<const advisor::ValueTable&()> table, QThreadPool& workers,
+                           QWidget* parent)
     : QWidget(parent, Qt::Window),
       table_(std::move(table)),
+      workers_(workers),
       summary_(new QLabel(this)),
       chart_(new ReviewChart(this)),
       decisions_(new QTreeWidget(this)) {
@@ -100,30 +104,25 @@ ReviewWindow::ReviewWindow(std::function<const advisor::ValueTable&()> table, QW
     resize(720, 560);
 }
 
-ReviewWindow::~ReviewWindow() {
-    if (worker_.joinable()) {
-        worker_.join();
-    }
-}
-
 void ReviewWindow::review(std::vector<advisor::JournalEntry> entries) {
-    const int asked = ++asked_;
     working_ = true;
     summary_->setText(QCoreApplication::translate("Review", "Working out the review…"));
     decisions_->clear();
     chart_->show({}, 0, 0);
-    if (worker_.joinable()) {
-        worker_.join();  // the one before: it ends within a frame once the table is read
+    if (reviewing_) {
+        // Skipped if it has not started yet; once started it runs on, unheard.
+        reviewing_->future().cancel();
     }
-    worker_ = std::thread([this, asked, entries = std::move(entries)] {
-        advisor::GameReview review = advisor::reviewGame(table_(), entries);
-        QMetaObject::invokeMethod(this, [this, asked, review = std::move(review)] {
-            if (asked == asked_) {
-                working_ = false;
-                showReview(review);
-            }
-        });
+    reviewing_ = std::make_unique<QFutureWatcher<advisor::GameReview>>();
+    connect(reviewing_.get(), &QFutureWatcherBase::finished, this, [this] {
+        working_ = false;
+        showReview(reviewing_->result());
     });
+    // The worker holds nothing of the window, which may be gone by the time it ends.
+    reviewing_->setFuture(
+        QtConcurrent::run(&workers_, [table = table_, entries = std::move(entries)] {
+            return advisor::reviewGame(table(), entries);
+        }));
 }
 
 void ReviewWindow::keyPressEvent(QKeyEvent* event) {

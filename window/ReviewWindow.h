@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QFutureWatcher>
 #include <QWidget>
 #include <functional>
-#include <thread>
+#include <memory>
 #include <vector>
 
 #include "advisor/GameJournal.h"
@@ -10,6 +11,7 @@
 
 class QKeyEvent;
 class QLabel;
+class QThreadPool;
 class QTreeWidget;
 
 namespace quibbix {
@@ -17,19 +19,21 @@ namespace quibbix {
 class ReviewChart;
 
 // The review of the game being played: every decision against best play, what it cost, and the
-// expected final score turn by turn. A window of its own, worked out off the board's thread.
+// expected final score turn by turn. A window of its own, worked out off the board's thread, which
+// never waits for it.
 class ReviewWindow : public QWidget {
     Q_OBJECT
   public:
-    // `table` gives the solved table; it is first called on a thread of the review's own, and may
-    // take long (it may have to solve the game).
-    explicit ReviewWindow(std::function<const advisor::ValueTable&()> table,
-                          QWidget* parent = nullptr);
-    ~ReviewWindow() override;
+    // `table` gives the solved table; it is called on a thread of `workers`, and may take long (it
+    // may have to solve the game). The window may go while a review is worked out: `workers` and
+    // what `table` reads outlive it, and their owner waits for `workers` before the table goes.
+    ReviewWindow(std::function<const advisor::ValueTable&()> table, QThreadPool& workers,
+                 QWidget* parent = nullptr);
 
-    // Shows the review of `entries`, a game's rolls so far, once worked out.
+    // Shows the review of `entries`, a game's rolls so far, once worked out. One asked before and
+    // still worked out is dropped, never waited for.
     void review(std::vector<advisor::JournalEntry> entries);
-    // Whether a review is still being worked out.
+    // Whether the review asked last is still being worked out.
     bool working() const { return working_; }
 
   protected:
@@ -40,9 +44,10 @@ class ReviewWindow : public QWidget {
     void showReview(const advisor::GameReview& review);
 
     std::function<const advisor::ValueTable&()> table_;
-    std::thread worker_;
+    QThreadPool& workers_;
+    // The review asked last; an older one goes with its watcher, so that it is never shown.
+    std::unique_ptr<QFutureWatcher<advisor::GameReview>> reviewing_;
     bool working_ = false;
-    int asked_ = 0;  // the latest review asked for; an older one that ends late is not shown
     QLabel* summary_;
     ReviewChart* chart_;
     QTreeWidget* decisions_;

@@ -82,23 +82,26 @@ TEST_F(OnDemand, TheModuleIsFoundBesideTheProgramInTheBuildTree) {
     EXPECT_EQ(recordAndAdviceModulePath(QUIBBIX_PROGRAM_DIRECTORY), QUIBBIX_RECORD_AND_ADVICE);
 }
 
-// The full card waits for its place from the moment it is finished; the module is loaded and the
-// game written after the frame.
+// The full card waits for its place from the moment it is finished, and is told so once; the
+// module is loaded and the game written after the frame, in one hand-off.
 TEST_F(OnDemand, AFinishedGameIsRecordedThroughTheModule) {
     auto recordAndAdvice = make(QUIBBIX_PROGRAM_DIRECTORY);
     recordAndAdvice.recordFinished(gameOf(251));
     EXPECT_EQ(recording, 1);
     EXPECT_TRUE(recorded.empty()) << "written after the frame, not during the move";
     QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents();
     ASSERT_EQ(recorded.size(), 1u);
     EXPECT_EQ(recorded[0], std::make_pair(int64_t{251}, std::optional<int64_t>(1)));
+    EXPECT_EQ(recording, 1) << "the module, once loaded, does not tell the board again";
     EXPECT_TRUE(recordAndAdvice.available());
 
     recordAndAdvice.recordFinished(gameOf(300));
+    EXPECT_EQ(recording, 2);
+    EXPECT_EQ(recorded.size(), 1u) << "written after the frame, not during the move";
     QCoreApplication::sendPostedEvents();
     ASSERT_EQ(recorded.size(), 2u);
     EXPECT_EQ(recorded[1], std::make_pair(int64_t{300}, std::optional<int64_t>(1)));
+    EXPECT_EQ(recording, 2);
 }
 
 TEST_F(OnDemand, AGameFinishedJustBeforeTheProgramEndsIsStillKept) {
@@ -159,17 +162,34 @@ TEST_F(OnDemand, WithoutTheModuleTheGamePlaysOnAndSaysWhy) {
     EXPECT_FALSE(std::filesystem::exists(recordsPath));
 }
 
-// A module another version left beside the program would not fit its interface: never used.
-TEST_F(OnDemand, AModuleOfAnotherVersionIsNotUsed) {
-    auto recordAndAdvice = make(QUIBBIX_OTHER_VERSION_DIRECTORY);
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(recordAndAdvice.hintAt(firstRoll()));
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(recordAndAdvice.available());
-    EXPECT_NE(said.find("record-and-advice.so is of another version (0.1) than the game"),
-              std::string::npos)
-        << said;
-    EXPECT_EQ(messages().size(), 1u);
+// A module another version left beside the program, or one of this version built against other
+// types than the program's, would not fit: never called, and the player is told why.
+TEST_F(OnDemand, AModuleThatDoesNotFitIsNotUsed) {
+    const std::string thisInterface = std::to_string(RecordAndAdviceInterface);
+    const std::string otherInterface = std::to_string(RecordAndAdviceInterface + 1);
+    const struct {
+        const char* directory;
+        std::string why;
+    } cases[] = {
+        {QUIBBIX_OTHER_VERSION_DIRECTORY,
+         "record-and-advice.so is of another version (0.1) than the game (" QUIBBIX_VERSION ")"},
+        {QUIBBIX_OTHER_INTERFACE_DIRECTORY, "record-and-advice.so is of another interface (" +
+                                                otherInterface + ") than the game (" +
+                                                thisInterface + ")"},
+    };
+    for (const auto& unfit : cases) {
+        SCOPED_TRACE(unfit.directory);
+        auto recordAndAdvice = make(unfit.directory);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(recordAndAdvice.hintAt(firstRoll()));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(recordAndAdvice.available());
+        EXPECT_NE(said.find(unfit.why), std::string::npos) << said;
+        const std::vector<QMessageBox*> shown = messages();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(shown[0]->text().contains(QString::fromStdString(unfit.why)));
+        delete shown[0];
+    }
 }
 
 }  // namespace

@@ -44,11 +44,7 @@ class Records : public ::testing::Test {
     }
     ~Records() override { delete window; }
 
-    // Finishes a game and lets the program write it, after the frame, as it does.
-    void finish(const FinishedGame& game) {
-        records.recordFinished(game);
-        QCoreApplication::sendPostedEvents(&records);
-    }
+    void finish(const FinishedGame& game) { records.record(game); }
     void show() { RecordsWindow::showOver(window, records, nullptr); }
     template <typename Control = QLabel>
     Control* part(const char* name) {
@@ -66,11 +62,9 @@ class Records : public ::testing::Test {
     }
 };
 
-TEST_F(Records, EachFinishedGameIsWrittenAfterTheFrameAndToldWithItsPlace) {
-    records.recordFinished(gameOf(180));
-    EXPECT_TRUE(told.empty()) << "written while the frame waits";
-    QCoreApplication::sendPostedEvents(&records);
-    for (const int64_t total : {240, 200, 90}) {
+// (That the write waits for the frame is the board's side: RecordAndAdviceOnDemandTest.)
+TEST_F(Records, EachFinishedGameIsToldWithItsPlace) {
+    for (const int64_t total : {180, 240, 200, 90}) {
         finish(gameOf(total));
     }
     using Told = std::pair<int64_t, std::optional<int64_t>>;
@@ -168,8 +162,7 @@ TEST_F(Records, AGameThatCouldNotBeSavedIsNotedWithTheReason) {
     std::optional<int64_t> place = 0;
     QObject::connect(&onDisk, &GameRecords::recorded,
                      [&place](int64_t, std::optional<int64_t> told) { place = told; });
-    onDisk.recordFinished(gameOf(250));
-    QCoreApplication::sendPostedEvents(&onDisk);
+    onDisk.record(gameOf(250));
     EXPECT_EQ(place, std::nullopt);
     ASSERT_TRUE(onDisk.lastFailure());
     EXPECT_EQ(onDisk.lastFailure()->why, RecordsProblem::ReadOnly);

@@ -2,7 +2,14 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QThreadPool>
 #include <QTreeWidget>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <string>
 
 #include "advisor/TableFile.h"
 #include "tests/window/GameLanguages.h"
@@ -33,6 +40,15 @@ std::vector<advisor::JournalEntry> firstTurns() {
     return journal.entries();
 }
 
+// A game's first roll, not decided yet.
+std::vector<advisor::JournalEntry> firstRoll() {
+    advisor::GameJournal journal;
+    journal.rolled({}, {1, 2, 3, 4, 6}, 2, Scorecard{});
+    return journal.entries();
+}
+
+constexpr char BestPlayAlone[] = "No decision taken yet. Best play from the start: 258.18.";
+
 QStringList row(const QTreeWidgetItem* item) {
     QStringList texts;
     for (int column = 0; column < item->columnCount(); ++column) {
@@ -42,7 +58,8 @@ QStringList row(const QTreeWidgetItem* item) {
 }
 
 TEST(ReviewWindow, ListsEveryDecisionWithTheBestChoiceAndItsCost) {
-    ReviewWindow window([]() -> const ValueTable& { return table(); });
+    QThreadPool workers;
+    ReviewWindow window([]() -> const ValueTable& { return table(); }, workers);
     window.review(firstTurns());
     QTRY_VERIFY(!window.working());
 
@@ -83,15 +100,13 @@ TEST(ReviewWindow, ListsEveryDecisionWithTheBestChoiceAndItsCost) {
 }
 
 TEST(ReviewWindow, BeforeAnyDecisionShowsBestPlayAlone) {
-    ReviewWindow window([]() -> const ValueTable& { return table(); });
-    advisor::GameJournal journal;
-    journal.rolled({}, {1, 2, 3, 4, 6}, 2, Scorecard{});
-    window.review(journal.entries());
+    QThreadPool workers;
+    ReviewWindow window([]() -> const ValueTable& { return table(); }, workers);
+    window.review(firstRoll());
     QTRY_VERIFY(!window.working());
 
     EXPECT_EQ(window.findChild<QTreeWidget*>("reviewDecisions")->topLevelItemCount(), 0);
-    EXPECT_EQ(window.findChild<QLabel*>("reviewSummary")->text(),
-              "No decision taken yet. Best play from the start: 258.18.");
+    EXPECT_EQ(window.findChild<QLabel*>("reviewSummary")->text(), BestPlayAlone);
 }
 
 // The summary over the chart is shown whole in every language, in the window as it opens, in at
@@ -99,7 +114,8 @@ TEST(ReviewWindow, BeforeAnyDecisionShowsBestPlayAlone) {
 TEST(ReviewWindow, EveryLanguagesSummaryIsShownWhole) {
     for (const char* locale : test::GameLanguages) {
         const PlayerLanguage language{QLocale(QString::fromLatin1(locale))};
-        ReviewWindow window([]() -> const ValueTable& { return table(); });
+        QThreadPool workers;
+        ReviewWindow window([]() -> const ValueTable& { return table(); }, workers);
         window.review(firstTurns());
         QTRY_VERIFY(!window.working());
         window.show();
@@ -111,6 +127,119 @@ TEST(ReviewWindow, EveryLanguagesSummaryIsShownWhole) {
                   2 * summary->fontMetrics().lineSpacing())
             << locale << ": " << summary->text().toStdString();
     }
+}
+
+// Where the calls for a table long in coming (one still being solved) wait until the test opens it.
+// A board's thread that waited for such a call would hang: the call gives up after two minutes and
+// says so, so that the test fails rather than hangs.
+class Gate {
+  public:
+    // From a review's thread.
+    void passThrough() {
+        std::unique_lock lock(mutex_);
+        ++arrived_;
+        changed_.notify_all();
+        if (!changed_.wait_for(lock, GiveUp, [this] { return open_; })) {
+            gaveUp_ = true;
+        }
+    }
+
+    // Whether `calls` calls have reached the gate, waiting for them.
+    bool reachedBy(int calls) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, GiveUp, [&] { return arrived_ >= calls; });
+    }
+
+    void open() {
+        const std::lock_guard lock(mutex_);
+        open_ = true;
+        changed_.notify_all();
+    }
+
+    bool gaveUp() {
+        const std::lock_guard lock(mutex_);
+        return gaveUp_;
+    }
+
+  private:
+    static constexpr std::chrono::minutes GiveUp{2};
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int arrived_ = 0;
+    bool open_ = false;
+    bool gaveUp_ = false;
+};
+
+// A review window whose first review waits at the gate for its table; later ones have it at once.
+class ReviewWindowAwaitingTable : public ::testing::Test {
+  protected:
+    ReviewWindowAwaitingTable() {
+        table();                        // read now: the reviews below wait for the gate alone
+        workers_.setMaxThreadCount(2);  // a newer review is worked out while the first one waits
+    }
+    // A test cut short leaves no review at the gate for the threads' end to wait for.
+    ~ReviewWindowAwaitingTable() override { gate_.open(); }
+
+    std::string summary() const {
+        return window_->findChild<QLabel*>("reviewSummary")->text().toStdString();
+    }
+    int rows() const {
+        return window_->findChild<QTreeWidget*>("reviewDecisions")->topLevelItemCount();
+    }
+
+    Gate gate_;
+    std::atomic<int> asked_{0};
+    std::atomic<int> given_{0};
+    // The owner of the reviews' threads, which outlive the window and are waited for at its end.
+    QThreadPool workers_;
+    std::unique_ptr<ReviewWindow> window_ = std::make_unique<ReviewWindow>(
+        [this]() -> const ValueTable& {
+            if (asked_.fetch_add(1) == 0) {
+                gate_.passThrough();
+            }
+            // What it holds is read after the wait too: a review that called the window's own
+            // copy, gone meanwhile, would read freed memory here.
+            given_.fetch_add(1);
+            return table();
+        },
+        workers_);
+};
+
+TEST_F(ReviewWindowAwaitingTable, ANewerReviewNeitherWaitsForTheOlderNorIsReplacedByIt) {
+    window_->review(firstTurns());
+    ASSERT_TRUE(gate_.reachedBy(1));
+
+    // Returns while the first review still waits for its table.
+    window_->review(firstRoll());
+    EXPECT_FALSE(gate_.gaveUp()) << "a newer review waited for the one before";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window_->working(); }, 60'000));
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(summary(), BestPlayAlone);
+
+    // The first review ends last, and is not shown.
+    gate_.open();
+    workers_.waitForDone();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(window_->working());
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(summary(), BestPlayAlone);
+}
+
+TEST_F(ReviewWindowAwaitingTable,
+       AWindowGoneWhileItsReviewIsWorkedOutNeitherWaitsForItNorIsReached) {
+    window_->review(firstTurns());
+    ASSERT_TRUE(gate_.reachedBy(1));
+
+    // Returns while the review still waits for its table.
+    window_.reset();
+    EXPECT_FALSE(gate_.gaveUp()) << "the window waited for its review as it went";
+
+    // The review ends with nothing to show it: as at the program's end, its threads are waited
+    // for; the review reaches nothing of the window, and what it posted finds no one.
+    gate_.open();
+    workers_.waitForDone();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(given_.load(), 1) << "the review was not worked out to its end";
 }
 
 }  // namespace
