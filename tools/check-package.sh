@@ -13,7 +13,7 @@ CXXFLAGS="$CPPFLAGS $CXXFLAGS" cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYP
     -DQUIBBIX_WERROR=ON -DQUIBBIX_BENCHMARKS=OFF -DQUIBBIX_END_TO_END=OFF \
     -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games
 cmake --build "$build" -j2
-ctest --test-dir "$build" --output-on-failure
+ctest --test-dir "$build" --output-on-failure -j2
 
 rm -rf "$build/package"
 (cd "$build" && cpack -G DEB)
