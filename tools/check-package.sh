@@ -3,9 +3,15 @@
 # the program in /usr/games), runs the unit tests, makes the .deb with cpack and checks it: lintian
 # without errors, the installed file list, the desktop entry and the metainfo through the
 # validators distributions use, and the installed program under Xvfb, its sounds found in share/.
-# Usage: tools/check-package.sh [BUILD-DIR]   (default: build-release)
+# Usage: tools/check-package.sh [--build-only] [BUILD-DIR]   (default: build-release)
+# --build-only configures and builds, no more (./check builds it beside other tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+build_only=false
+if [[ ${1:-} == --build-only ]]; then
+    build_only=true
+    shift
+fi
 build=${1:-build-release}
 
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
@@ -13,6 +19,9 @@ CXXFLAGS="$CPPFLAGS $CXXFLAGS" cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYP
     -DQUIBBIX_WERROR=ON -DQUIBBIX_BENCHMARKS=OFF -DQUIBBIX_END_TO_END=OFF \
     -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games
 cmake --build "$build" -j2
+if $build_only; then
+    exit 0
+fi
 ctest --test-dir "$build" --output-on-failure -j2
 
 rm -rf "$build/package"
