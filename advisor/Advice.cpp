@@ -26,7 +26,7 @@ std::vector<Choice> Advisor::choicesAfterRoll(const TurnStart& start,
         throw std::invalid_argument("the card is full");
     }
     if (worked_ != start) {
-        turn_.evaluate(start, table_.expected(start));
+        turn_.evaluate(start, solution_.expected(start));
         worked_ = start;
     }
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "advisor/Dice.h"
+#include "advisor/Solution.h"
 #include "advisor/Turn.h"
-#include "advisor/ValueTable.h"
 
 namespace quibbix::advisor {
 
@@ -18,10 +18,10 @@ struct Choice {
     double expected = 0;  // expected points still to come, this turn's included
 };
 
-// The value of every choice at any moment of a game, from the solved table.
+// The value of every choice at any moment of a game, from best play's solution.
 class Advisor {
   public:
-    explicit Advisor(const ValueTable& table) : table_(table), turn_(table.values()) {}
+    explicit Advisor(const Solution& solution) : solution_(solution), turn_(solution.values()) {}
 
     // Every choice with `faces` on the table and `rollsLeft` (0..2) rolls left, the best first;
     // holds that keep the same faces are offered once, keeping the first dice of each face. Throws
@@ -32,7 +32,7 @@ class Advisor {
                                          const std::array<int, DieCount>& faces, int rollsLeft);
 
   private:
-    const ValueTable& table_;
+    const Solution& solution_;
     Turn turn_;
     std::optional<TurnStart> worked_;  // the turn `turn_` holds, kept for the turn's next choice
 };

@@ -123,11 +123,11 @@ GameResult playOne(Advisor& advisor, uint64_t seed, int number, TurnObserver* wa
 
 }  // namespace
 
-std::vector<GameResult> playBest(const ValueTable& table, int games, uint64_t seed, int threads) {
+std::vector<GameResult> playBest(const Solution& solution, int games, uint64_t seed, int threads) {
     std::vector<GameResult> results(static_cast<size_t>(std::max(games, 0)));
     std::atomic<int> next{0};
     onThreads(threads, [&] {
-        Advisor advisor(table);
+        Advisor advisor(solution);
         for (int game = next++; game < games; game = next++) {
             results[static_cast<size_t>(game)] = playOne(advisor, seed, game);
         }
@@ -135,8 +135,9 @@ std::vector<GameResult> playBest(const ValueTable& table, int games, uint64_t se
     return results;
 }
 
-GameResult playBestGame(const ValueTable& table, uint64_t seed, int number, TurnObserver& watcher) {
-    Advisor advisor(table);
+GameResult playBestGame(const Solution& solution, uint64_t seed, int number,
+                        TurnObserver& watcher) {
+    Advisor advisor(solution);
     return playOne(advisor, seed, number, &watcher);
 }
 

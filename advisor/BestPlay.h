@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "advisor/ValueTable.h"
+#include "advisor/Solution.h"
 #include "game/TurnObserver.h"
 
 namespace quibbix::advisor {
@@ -17,11 +17,11 @@ struct GameResult {
 
 // Plays `games` whole games through the game core, every choice the advisor's best, on dice drawn
 // from `seed`: game i rolls the same dice whatever the number of threads (0: one per core).
-std::vector<GameResult> playBest(const ValueTable& table, int games, uint64_t seed,
+std::vector<GameResult> playBest(const Solution& solution, int games, uint64_t seed,
                                  int threads = 0);
 
 // Game `number` of those, its moves told to `watcher`.
-GameResult playBestGame(const ValueTable& table, uint64_t seed, int number, TurnObserver& watcher);
+GameResult playBestGame(const Solution& solution, uint64_t seed, int number, TurnObserver& watcher);
 
 // What a number of games came to.
 struct PlaySummary {

@@ -31,14 +31,14 @@ std::array<bool, DieCount> keepingHeldDice(const std::array<bool, DieCount>& adv
 
 }  // namespace
 
-std::optional<Hint> hintAt(Advisor& advisor, const ValueTable& table, const Moment& moment) {
+std::optional<Hint> hintAt(Advisor& advisor, const Solution& solution, const Moment& moment) {
     const TurnStart start = turnStartOf(moment.boxes);
     if (start.cardFull()) {
         return std::nullopt;
     }
     const auto total = static_cast<double>(moment.total);
     if (moment.rollsLeft >= 3) {
-        return Hint{.kind = Hint::Kind::Roll, .expectedFinal = total + table.expected(start)};
+        return Hint{.kind = Hint::Kind::Roll, .expectedFinal = total + solution.expected(start)};
     }
     const Choice best = advisor.choicesAfterRoll(start, moment.faces, moment.rollsLeft).front();
     Hint hint{.expectedFinal = total + best.expected};

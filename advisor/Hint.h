@@ -31,6 +31,6 @@ struct Hint {
 };
 
 // The hint at `moment`; nothing once the card is full.
-std::optional<Hint> hintAt(Advisor& advisor, const ValueTable& table, const Moment& moment);
+std::optional<Hint> hintAt(Advisor& advisor, const Solution& solution, const Moment& moment);
 
 }  // namespace quibbix::advisor

@@ -30,26 +30,26 @@ const Choice& chosenAmong(const std::vector<Choice>& choices, const JournalEntry
 }
 
 // The card's points and the expected points still to come once the turn of `roll` has ended.
-double expectedAfterTurn(const ValueTable& table, const JournalEntry& roll) {
+double expectedAfterTurn(const Solution& solution, const JournalEntry& roll) {
     const TurnStart start = roll.card();
     if (roll.decision.kind == Decision::Kind::FiveOfAKind) {
         return static_cast<double>(roll.total + start.awardPoints()) +
-               table.expected(start.afterAward());
+               solution.expected(start.afterAward());
     }
     const Box box = roll.decision.box;
     const int points = roll.decision.points;
     const int bonus = isUpper(box) ? start.bonusFor(points) : 0;
     return static_cast<double>(roll.total + points + bonus) +
-           table.expected(start.afterScoring(box, points));
+           solution.expected(start.afterScoring(box, points));
 }
 
 }  // namespace
 
-GameReview reviewGame(const ValueTable& table, const std::vector<JournalEntry>& entries) {
+GameReview reviewGame(const Solution& solution, const std::vector<JournalEntry>& entries) {
     GameReview review;
-    review.bestFromStart = table.newGame();
+    review.bestFromStart = solution.newGame();
     review.expectedByTurn.push_back(review.bestFromStart);
-    Advisor advisor(table);
+    Advisor advisor(solution);
     for (const JournalEntry& roll : entries) {
         const Decision::Kind kind = roll.decision.kind;
         if (kind == Decision::Kind::Pending) {
@@ -57,7 +57,7 @@ GameReview reviewGame(const ValueTable& table, const std::vector<JournalEntry>& 
         }
         ReviewedDecision reviewed{roll, std::nullopt, 0, 0};
         if (kind == Decision::Kind::FiveOfAKind) {
-            reviewed.chosenFinal = reviewed.bestFinal = expectedAfterTurn(table, roll);
+            reviewed.chosenFinal = reviewed.bestFinal = expectedAfterTurn(solution, roll);
         } else {
             const std::vector<Choice> choices =
                 advisor.choicesAfterRoll(roll.card(), roll.faces, roll.rollsLeft);
@@ -69,7 +69,7 @@ GameReview reviewGame(const ValueTable& table, const std::vector<JournalEntry>& 
         review.totalCost += reviewed.cost();
         review.decisions.push_back(reviewed);
         if (kind != Decision::Kind::Hold) {
-            review.expectedByTurn.push_back(expectedAfterTurn(table, roll));
+            review.expectedByTurn.push_back(expectedAfterTurn(solution, roll));
         }
     }
     return review;

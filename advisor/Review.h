@@ -5,7 +5,7 @@
 
 #include "advisor/Advice.h"
 #include "advisor/GameJournal.h"
-#include "advisor/ValueTable.h"
+#include "advisor/Solution.h"
 
 namespace quibbix::advisor {
 
@@ -30,6 +30,6 @@ struct GameReview {
 
 // Reviews the rolls of `entries` (a roll not yet decided is left out): a game's from its start, as
 // a journal keeps them.
-GameReview reviewGame(const ValueTable& table, const std::vector<JournalEntry>& entries);
+GameReview reviewGame(const Solution& solution, const std::vector<JournalEntry>& entries);
 
 }  // namespace quibbix::advisor

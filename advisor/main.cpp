@@ -18,8 +18,8 @@
 
 #include "advisor/Advice.h"
 #include "advisor/BestPlay.h"
-#include "advisor/TableFile.h"
-#include "advisor/ValueTable.h"
+#include "advisor/Solution.h"
+#include "advisor/SolutionFile.h"
 
 namespace {
 
@@ -183,11 +183,11 @@ int threadsOf(const Options& options) {
     return threads ? static_cast<int>(number(*threads, "--threads", 1, 256)) : 0;
 }
 
-ValueTable tableFor(const Options& options) {
+Solution solutionFor(const Options& options) {
     if (const auto file = options.get("table")) {
         return readOrSolve(std::string(*file));
     }
-    return ValueTable::solve(threadsOf(options));
+    return Solution::solve(threadsOf(options));
 }
 
 void expectPositional(const Options& options, size_t count, const char* what) {
@@ -198,18 +198,18 @@ void expectPositional(const Options& options, size_t count, const char* what) {
 
 int expected(const Options& options) {
     expectPositional(options, 0, "expected takes no argument");
-    std::printf("%.6f\n", tableFor(options).newGame());
+    std::printf("%.6f\n", solutionFor(options).newGame());
     return 0;
 }
 
-int table(const Options& options) {
+int writeTable(const Options& options) {
     expectPositional(options, 1, "table needs the FILE to write");
     const auto begin = std::chrono::steady_clock::now();
-    const ValueTable solved = ValueTable::solve(threadsOf(options));
+    const Solution solved = Solution::solve(threadsOf(options));
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     std::string problem;
-    if (!writeTable(solved, std::string(options.positional[0]), problem)) {
+    if (!writeSolution(solved, std::string(options.positional[0]), problem)) {
         std::fprintf(stderr, "quibbix-advisor: %s\n", problem.c_str());
         return 1;
     }
@@ -294,7 +294,7 @@ int advise(const Options& options) {
     }
     const int rollsLeft = static_cast<int>(number(*rollsText, "--rolls-left", 0, 2));
     const long long total = number(options.get("total").value_or("0"), "--total", 0, 1000000000);
-    const ValueTable solved = tableFor(options);
+    const Solution solved = solutionFor(options);
     Advisor advisor(solved);
     for (const Choice& choice : advisor.choicesAfterRoll(start, dice, rollsLeft)) {
         std::printf("%10.4f  %s\n", static_cast<double>(total) + choice.expected,
@@ -354,7 +354,7 @@ int play(const Options& options) {
         throw UsageError("play needs --seed");
     }
     const long long seed = number(*seedText, "--seed", 0, 1LL << 62);
-    const ValueTable solved = tableFor(options);
+    const Solution solved = solutionFor(options);
     const PlaySummary summary =
         summarise(playBest(solved, games, static_cast<uint64_t>(seed), threadsOf(options)));
     if (options.has("markdown")) {
@@ -376,7 +376,7 @@ int main(int argc, char** argv) {
         }
         const std::array<Command, 4> commands{{
             {"expected", {"table", "threads"}, {}, expected},
-            {"table", {"threads"}, {}, table},
+            {"table", {"threads"}, {}, writeTable},
             {"advise",
              {"filled", "upper", "award", "dice", "rolls-left", "total", "table", "threads"},
              {},

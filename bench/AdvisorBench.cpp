@@ -5,24 +5,24 @@
 
 #include "advisor/BestPlay.h"
 #include "advisor/Review.h"
-#include "advisor/TableFile.h"
+#include "advisor/Solution.h"
+#include "advisor/SolutionFile.h"
 #include "advisor/Turn.h"
-#include "advisor/ValueTable.h"
 
 namespace {
 
 using namespace quibbix::advisor;
 
-void wholeTable(benchmark::State& state) {
+void wholeSolution(benchmark::State& state) {
     const int threads = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ValueTable::solve(threads).newGame());
+        benchmark::DoNotOptimize(Solution::solve(threads).newGame());
     }
 }
-BENCHMARK(wholeTable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(wholeSolution)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The first turns of four games side by side, on made-up values of the turns after them: the
-// unit the whole table repeats. Argument: 0 for an open box 12, 1 for box 12 awarded with the
+// unit the whole solution repeats. Argument: 0 for an open box 12, 1 for box 12 awarded with the
 // slope the fixed point needs.
 void fourTurns(benchmark::State& state) {
     std::vector<double> later(TurnStartCount, 100.0);
@@ -40,25 +40,25 @@ void fourTurns(benchmark::State& state) {
 }
 BENCHMARK(fourTurns)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The review of a whole game, after the table has been read: what the review window waits for.
+// The review of a whole game, after the solution has been read: what the review window waits for.
 void reviewOfAGame(benchmark::State& state) {
-    static const ValueTable table = ValueTable::solve();
+    static const Solution solution = Solution::solve();
     GameJournal journal;
-    playBestGame(table, 1, 0, journal);
+    playBestGame(solution, 1, 0, journal);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(reviewGame(table, journal.entries()).totalCost);
+        benchmark::DoNotOptimize(reviewGame(solution, journal.entries()).totalCost);
     }
 }
 BENCHMARK(reviewOfAGame)->Unit(benchmark::kMillisecond);
 
-// Reading and checking the shipped table, the first review's share (QUIBBIX_BEST_PLAY_TABLE).
-void readShippedTable(benchmark::State& state) {
+// Reading and checking the shipped solution, the first review's share (QUIBBIX_BEST_PLAY_TABLE).
+void readShippedSolution(benchmark::State& state) {
     for (auto _ : state) {
         std::string problem;
-        benchmark::DoNotOptimize(readTable(QUIBBIX_BEST_PLAY_TABLE, problem));
+        benchmark::DoNotOptimize(readSolution(QUIBBIX_BEST_PLAY_TABLE, problem));
     }
 }
-BENCHMARK(readShippedTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(readShippedSolution)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

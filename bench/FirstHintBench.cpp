@@ -1,7 +1,7 @@
 // The first hint of a run of the program, as the player gets it: the module of the record and best
-// play's advice loaded, the shipped table read and checked, then the advice. The goal is a frame,
-// 16 ms. A module is mapped once in a process, so each run is a process of its own (forked from
-// this one, which holds only what the game holds before its first hint), timed inside it.
+// play's advice loaded, the shipped solution read and checked, then the advice. The goal is a
+// frame, 16 ms. A module is mapped once in a process, so each run is a process of its own (forked
+// from this one, which holds only what the game holds before its first hint), timed inside it.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -1,8 +1,8 @@
 #pragma once
 
 // The numbers the game is played by, stated once: the scorecard keeps score by them, and best
-// play's solver solves for them. Its table carries them in its fingerprint, so that a table solved
-// for other numbers is never trusted.
+// play's solver solves for them. Its solution's file carries them in its fingerprint, so that a
+// solution for other numbers is never trusted.
 namespace quibbix {
 
 struct GameRules {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 // Where the game finds the files it installs and keeps the player's own: one place for both, so
-// that the sounds, best play's table and the record look in the same way.
+// that the sounds, best play's solution and the record look in the same way.
 namespace quibbix {
 
 // A file the game installs (under `folder`, which may be empty) as the program finds it: beside

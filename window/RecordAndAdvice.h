@@ -28,7 +28,7 @@ class RecordAndAdvice {
         std::function<void()> recording;
         // The game is written (its place among all, 1 for the best), or could not be (no place).
         std::function<void(int64_t total, std::optional<int64_t> place)> recorded;
-        // Best play's table, solved because the shipped one could not be used, is ready.
+        // Best play's solution, solved because the shipped one could not be used, is ready.
         std::function<void()> hintsReady;
     };
 
@@ -41,12 +41,12 @@ class RecordAndAdvice {
     virtual void showRecords() = 0;
     // The one review window, over the board, reviewing `entries`.
     virtual void showReview(std::vector<advisor::JournalEntry> entries) = 0;
-    // Best play's hint at `moment`; nothing on a full card or while the table is being solved.
+    // Best play's hint at `moment`; nothing on a full card or while the solution is being solved.
     virtual std::optional<advisor::Hint> hintAt(const advisor::Moment& moment) = 0;
 };
 
 // The module's one entry, by this name: makes its RecordAndAdvice for `board`, with the record
-// kept at `recordsPath` (empty: nowhere to keep it) and best play's table shipped with the
+// kept at `recordsPath` (empty: nowhere to keep it) and best play's solution shipped with the
 // program in `programDirectory`.
 using MakeRecordAndAdvice = RecordAndAdvice* (*)(const RecordAndAdvice::Board& board,
                                                  const std::string& recordsPath,

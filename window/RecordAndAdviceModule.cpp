@@ -5,8 +5,8 @@
 #include <type_traits>
 #include <utility>
 
-#include "advisor/TableFile.h"
-#include "window/BestPlayTable.h"
+#include "advisor/SolutionFile.h"
+#include "window/BestPlaySolution.h"
 #include "window/GameRecords.h"
 #include "window/RecordAndAdvice.h"
 #include "window/RecordsWindow.h"
@@ -21,20 +21,20 @@ class LoadedRecordAndAdvice final : public RecordAndAdvice {
                           const std::string& programDirectory)
         : board_(std::move(board)),
           records_(recordsPath),
-          bestPlay_(advisor::shippedTablePath(programDirectory)) {
-        // One review at a time: only the one asked last is shown, and it waits for the table as
+          bestPlay_(advisor::shippedSolutionPath(programDirectory)) {
+        // One review at a time: only the one asked last is shown, and it waits for the solution as
         // much as the one before.
         reviewing_.setMaxThreadCount(1);
         if (board_.recorded) {
             QObject::connect(&records_, &GameRecords::recorded, board_.recorded);
         }
         if (board_.hintsReady) {
-            QObject::connect(&bestPlay_, &BestPlayTable::ready, board_.hintsReady);
+            QObject::connect(&bestPlay_, &BestPlaySolution::ready, board_.hintsReady);
         }
     }
 
     ~LoadedRecordAndAdvice() override {
-        // The windows read the record and the table, which go with this (the board, their
+        // The windows read the record and the solution, which go with this (the board, their
         // parent, may have taken them already).
         delete recordsWindow_;
         delete review_;
@@ -48,9 +48,9 @@ class LoadedRecordAndAdvice final : public RecordAndAdvice {
 
     void showReview(std::vector<advisor::JournalEntry> entries) override {
         if (!review_) {
-            review_ = new ReviewWindow(
-                [this]() -> const advisor::ValueTable& { return bestPlay_.whole(); }, reviewing_,
-                board_.window);
+            review_ =
+                new ReviewWindow([this]() -> const advisor::Solution& { return bestPlay_.whole(); },
+                                 reviewing_, board_.window);
         }
         review_->review(std::move(entries));
         review_->show();
@@ -65,9 +65,9 @@ class LoadedRecordAndAdvice final : public RecordAndAdvice {
   private:
     Board board_;
     GameRecords records_;
-    BestPlayTable bestPlay_;
-    // The reviews read the table on these threads, which the review window never waits for. Gone
-    // before the table, this waits for a review still worked out: only at the program's end.
+    BestPlaySolution bestPlay_;
+    // The reviews read the solution on these threads, which the review window never waits for. Gone
+    // before the solution, this waits for a review still worked out: only at the program's end.
     QThreadPool reviewing_;
     QPointer<RecordsWindow> recordsWindow_;
     QPointer<ReviewWindow> review_;  // none until asked for, or once gone with the board

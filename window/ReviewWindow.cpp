@@ -73,10 +73,10 @@ QString points(double value) {
 
 }  // namespace
 
-ReviewWindow::ReviewWindow(std::function<const advisor::ValueTable&()> table, QThreadPool& workers,
+ReviewWindow::ReviewWindow(std::function<const advisor::Solution&()> solution, QThreadPool& workers,
                            QWidget* parent)
     : QWidget(parent, Qt::Window),
-      table_(std::move(table)),
+      solution_(std::move(solution)),
       workers_(workers),
       summary_(new QLabel(this)),
       chart_(new ReviewChart(this)),
@@ -120,8 +120,8 @@ void ReviewWindow::review(std::vector<advisor::JournalEntry> entries) {
     });
     // The worker holds nothing of the window, which may be gone by the time it ends.
     reviewing_->setFuture(
-        QtConcurrent::run(&workers_, [table = table_, entries = std::move(entries)] {
-            return advisor::reviewGame(table(), entries);
+        QtConcurrent::run(&workers_, [solution = solution_, entries = std::move(entries)] {
+            return advisor::reviewGame(solution(), entries);
         }));
 }
 

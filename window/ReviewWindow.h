@@ -24,10 +24,11 @@ class ReviewChart;
 class ReviewWindow : public QWidget {
     Q_OBJECT
   public:
-    // `table` gives the solved table; it is called on a thread of `workers`, and may take long (it
-    // may have to solve the game). The window may go while a review is worked out: `workers` and
-    // what `table` reads outlive it, and their owner waits for `workers` before the table goes.
-    ReviewWindow(std::function<const advisor::ValueTable&()> table, QThreadPool& workers,
+    // `solution` gives best play's solution; it is called on a thread of `workers`, and may take
+    // long (it may have to solve the game). The window may go while a review is worked out:
+    // `workers` and what `solution` reads outlive it, and their owner waits for `workers` before
+    // the solution goes.
+    ReviewWindow(std::function<const advisor::Solution&()> solution, QThreadPool& workers,
                  QWidget* parent = nullptr);
 
     // Shows the review of `entries`, a game's rolls so far, once worked out. One asked before and
@@ -43,7 +44,7 @@ class ReviewWindow : public QWidget {
   private:
     void showReview(const advisor::GameReview& review);
 
-    std::function<const advisor::ValueTable&()> table_;
+    std::function<const advisor::Solution&()> solution_;
     QThreadPool& workers_;
     // The review asked last; an older one goes with its watcher, so that it is never shown.
     std::unique_ptr<QFutureWatcher<advisor::GameReview>> reviewing_;

@@ -3,15 +3,15 @@
 #include <stdexcept>
 
 #include "advisor/Advice.h"
-#include "advisor/TableFile.h"
-#include "advisor/ValueTable.h"
+#include "advisor/Solution.h"
+#include "advisor/SolutionFile.h"
 
 namespace quibbix::advisor {
 namespace {
 
-// The table the build solved (solving it again takes long under the sanitizers).
-const ValueTable& table() {
-    static const ValueTable solved = readOrSolve(QUIBBIX_BEST_PLAY_TABLE);
+// The solution the build solved (solving it again takes long under the sanitizers).
+const Solution& solution() {
+    static const Solution solved = readOrSolve(QUIBBIX_BEST_PLAY_TABLE);
     return solved;
 }
 
@@ -21,7 +21,7 @@ constexpr uint16_t AllButChance = TurnStart::AllButFive & ~(1U << rowOf(Box::Cha
 // rolls left make five of a kind, times the first award.
 TEST(Advice, WithOnlyTheFiveOfAKindBoxOpenAHoldIsWorthTheChanceOfTheAward) {
     const TurnStart start{TurnStart::AllButFive, 63, FiveOfAKindBox::Open};
-    Advisor advisor(table());
+    Advisor advisor(solution());
 
     const auto last = advisor.choicesAfterRoll(start, {2, 2, 2, 2, 5}, 0);
     ASSERT_EQ(last.size(), 1U);
@@ -43,17 +43,17 @@ TEST(Advice, WithOnlyTheFiveOfAKindBoxOpenAHoldIsWorthTheChanceOfTheAward) {
 // card, so the value holds itself; with no rolls left Chance takes the pips and ends the game.
 TEST(Advice, TheLastBoxTakesItsPointsAndEndsTheGame) {
     const TurnStart start{AllButChance, 40, FiveOfAKindBox::Awarded};
-    Advisor advisor(table());
+    Advisor advisor(solution());
     const auto choices = advisor.choicesAfterRoll(start, {6, 6, 5, 4, 1}, 0);
     ASSERT_EQ(choices.size(), 1U);
     EXPECT_EQ(choices[0].box, Box::Chance);
     EXPECT_DOUBLE_EQ(choices[0].expected, 22.0);
     // Before the first roll the turn is worth more than a chance alone: the award may come.
-    EXPECT_GT(table().expected(start), 5 * 3.5);
+    EXPECT_GT(solution().expected(start), 5 * 3.5);
 }
 
 TEST(Advice, ChoicesComeBestFirstAndEachHoldOnce) {
-    Advisor advisor(table());
+    Advisor advisor(solution());
     const auto choices = advisor.choicesAfterRoll(TurnStart{}, {3, 3, 5, 6, 1}, 2);
     // 13 open boxes and the distinct holds of 3,3,5,6,1: 3 x 2 x 2 x 2 = 24.
     EXPECT_EQ(choices.size(), 13U + 24U);
@@ -61,11 +61,11 @@ TEST(Advice, ChoicesComeBestFirstAndEachHoldOnce) {
         EXPECT_GE(choices[i - 1].expected, choices[i].expected);
     }
     // Nothing is better than best play from the start of the game, on average over the rolls.
-    EXPECT_LT(choices.back().expected, table().newGame() + 50);
+    EXPECT_LT(choices.back().expected, solution().newGame() + 50);
 }
 
 TEST(Advice, MomentsNoGameReachesAreRefused) {
-    Advisor advisor(table());
+    Advisor advisor(solution());
     const struct {
         const char* what;
         TurnStart start;

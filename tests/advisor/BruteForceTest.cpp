@@ -1,7 +1,7 @@
 // Best play found again straight from the rules, sharing nothing with the advisor but the game's
 // scoring: the dice in their order, holds as masks of the five places, a turn worked out roll by
 // roll, the upper sum uncapped, and the value of a turn that comes back to itself after a five of
-// a kind found by the secant method. It must agree with the advisor's table.
+// a kind found by the secant method. It must agree with the advisor's solution.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,8 +12,8 @@
 #include <tuple>
 #include <vector>
 
+#include "advisor/Solution.h"
 #include "advisor/TurnStart.h"
-#include "advisor/ValueTable.h"
 #include "game/Scoring.h"
 
 namespace quibbix::advisor {
@@ -101,7 +101,7 @@ struct Card {
 class BruteForce {
   public:
     // The expected points still to come from the start of a turn on `card`; `later` gives them
-    // for the cards after this turn (its own, or the table's).
+    // for the cards after this turn (its own, or the solution's).
     template <typename Later>
     double turnValue(const Card& card, Later&& later) {
         if (card.full()) {
@@ -299,14 +299,14 @@ std::vector<Card> cardsWithOpen(const std::vector<int>& open) {
     return cards;
 }
 
-const ValueTable& table() {
-    static const ValueTable solved = ValueTable::solve();
+const Solution& solution() {
+    static const Solution solved = Solution::solve();
     return solved;
 }
 
 void expectAgrees(const Card& card, double bruteForce) {
     const TurnStart start = turnStartOf(card);
-    ASSERT_NEAR(table().expected(start), bruteForce, 1e-9)
+    ASSERT_NEAR(solution().expected(start), bruteForce, 1e-9)
         << "filled " << start.filled << ", upper sum " << card.upperSum << ", box 12 "
         << static_cast<int>(start.five);
 }
@@ -346,17 +346,17 @@ TEST(BruteForce, AgreesOnASampleOfTurnsWithThreeBoxesOpen) {
     }
 }
 
-// More boxes open: one turn played by the brute force, the turns after it from the table.
+// More boxes open: one turn played by the brute force, the turns after it from the solution.
 TEST(BruteForce, AgreesOnASampleOfTurnsWithMoreBoxesOpen) {
     BruteForce force;
-    auto fromTable = [](const Card& card) { return table().expected(turnStartOf(card)); };
+    auto fromSolution = [](const Card& card) { return solution().expected(turnStartOf(card)); };
     std::mt19937 pick(3434);
     for (int sample = 0; sample < 200; ++sample) {
         const std::vector<int> rows = shuffledRows(pick);
         const int open = 4 + static_cast<int>(pick() % 10);  // 4..13
         const auto cards = cardsWithOpen(std::vector<int>(rows.begin(), rows.begin() + open));
         const Card& card = cards[pick() % cards.size()];
-        expectAgrees(card, force.turnValue(card, fromTable));
+        expectAgrees(card, force.turnValue(card, fromSolution));
     }
 }
 

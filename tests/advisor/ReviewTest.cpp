@@ -4,7 +4,7 @@
 #include <string>
 
 #include "advisor/Review.h"
-#include "advisor/TableFile.h"
+#include "advisor/SolutionFile.h"
 #include "game/Game.h"
 #include "ports/SeededRandom.h"
 #include "tests/core/FakeView.h"
@@ -12,8 +12,8 @@
 namespace quibbix::advisor {
 namespace {
 
-const ValueTable& table() {
-    static const ValueTable solved = readOrSolve(QUIBBIX_BEST_PLAY_TABLE);
+const Solution& solution() {
+    static const Solution solved = readOrSolve(QUIBBIX_BEST_PLAY_TABLE);
     return solved;
 }
 
@@ -35,7 +35,7 @@ struct PlayedGame {
 
     // Plays whole turns until the card is full or `turns` turns are over.
     void play(const Pick& pick, int turns = 1000) {
-        Advisor advisor(table());
+        Advisor advisor(solution());
         for (int turn = 0; turn < turns && !journalFull(); ++turn) {
             game.roll();
             while (journal.entries().back().decision.kind == Decision::Kind::Pending) {
@@ -145,12 +145,12 @@ TEST(GameJournal, AFiveOfAKindIsNoDecisionAndEndsTheTurn) {
     EXPECT_EQ(entries[2].card().five, FiveOfAKindBox::Awarded);
 
     // Five of a kind ends the turn and scores itself: the expected score moves by the award alone.
-    const GameReview review = reviewGame(table(), entries);
+    const GameReview review = reviewGame(solution(), entries);
     ASSERT_EQ(review.decisions.size(), 2U);
     EXPECT_FALSE(review.decisions[1].best);
     EXPECT_EQ(review.decisions[1].cost(), 0);
     ASSERT_EQ(review.expectedByTurn.size(), 2U);
-    EXPECT_NEAR(review.expectedByTurn[1], 50 + table().expected({0, 0, FiveOfAKindBox::Awarded}),
+    EXPECT_NEAR(review.expectedByTurn[1], 50 + solution().expected({0, 0, FiveOfAKindBox::Awarded}),
                 1e-9);
 }
 
@@ -158,13 +158,13 @@ TEST(Review, AGamePlayedBestCostsNothingAndEndsOnItsScore) {
     for (uint32_t seed : {1U, 2U, 3U}) {
         PlayedGame played(seed);
         played.play(best);
-        const GameReview review = reviewGame(table(), played.journal.entries());
+        const GameReview review = reviewGame(solution(), played.journal.entries());
 
         EXPECT_NEAR(review.totalCost, 0, 1e-9) << "seed " << seed;
         for (const ReviewedDecision& decision : review.decisions) {
             EXPECT_NEAR(decision.cost(), 0, 1e-9);
         }
-        EXPECT_DOUBLE_EQ(review.bestFromStart, table().newGame());
+        EXPECT_DOUBLE_EQ(review.bestFromStart, solution().newGame());
         EXPECT_NEAR(review.bestFromStart, 258.18, 0.005);
         EXPECT_EQ(review.expectedByTurn.front(), review.bestFromStart);
         // Once the card is full nothing is left to expect: the line ends on the score.
@@ -198,7 +198,7 @@ TEST(Review, ADeliberateBadChoiceCostsWhatTheSolverSays) {
             worstCost = choices.front().expected - worst->expected;
             return *worst;
         });
-        const GameReview review = reviewGame(table(), played.journal.entries());
+        const GameReview review = reviewGame(solution(), played.journal.entries());
         ASSERT_GT(worstCost, 1) << test.what;
         EXPECT_NEAR(review.decisions.front().cost(), worstCost, 1e-9) << test.what;
         EXPECT_NEAR(review.totalCost, worstCost, 1e-9) << test.what;

@@ -13,10 +13,10 @@
 
 #include "advisor/Advice.h"
 #include "advisor/Hint.h"
-#include "advisor/TableFile.h"
+#include "advisor/SolutionFile.h"
 #include "tests/window/GameLanguages.h"
 #include "tests/window/WindowFixture.h"
-#include "window/BestPlayTable.h"
+#include "window/BestPlaySolution.h"
 #include "window/HintLine.h"
 #include "window/PlayerLanguage.h"
 #include "window/Spoken.h"
@@ -35,7 +35,7 @@ GameSetup rolled(int rollsTaken, std::array<int, DieCount> faces) {
             .spots = {{{4500, 1500}, {6000, 1500}, {7500, 1500}, {5200, 3000}, {6800, 3000}}}};
 }
 
-// The board offering hints from the table the build solved.
+// The board offering hints from the solution the build solved.
 class Hint : public Window {
   protected:
     void SetUp() override {
@@ -90,12 +90,12 @@ class Hint : public Window {
         for (Box box : AllBoxes) {
             moment.boxes[box] = setup.boxes[box];
         }
-        advisor::Advisor advisor(table);
-        return *advisor::hintAt(advisor, table, moment);
+        advisor::Advisor advisor(solution);
+        return *advisor::hintAt(advisor, solution, moment);
     }
 
-    BestPlayTable bestPlay{QUIBBIX_BEST_PLAY_TABLE};
-    advisor::ValueTable table = advisor::loadBestPlay(QUIBBIX_BEST_PLAY_TABLE);
+    BestPlaySolution bestPlay{QUIBBIX_BEST_PLAY_TABLE};
+    advisor::Solution solution = advisor::loadBestPlay(QUIBBIX_BEST_PLAY_TABLE);
 };
 
 TEST_F(Hint, BeforeTheFirstRollItSaysToRollWithTheExpectedScoreOfANewGame) {
@@ -195,10 +195,9 @@ TEST_F(Hint, TheMenuEntryGivesTheSameHintAsTheKey) {
     EXPECT_FALSE(board.game.hintShown());
 }
 
-// The review asks from a thread of its own while the board asks for a hint: both get the one table,
-// the shipped one, read once.
-// The felt's line of the expected final score holds it in every language, with four digits, in the
-// letters the board writes it in.
+// The review asks from a thread of its own while the board asks for a hint: both get the one
+// solution, the shipped one, read once. The felt's line of the expected final score holds it in
+// every language, with four digits, in the letters the board writes it in.
 TEST(HintLine, EveryLanguagesLineFitsOnTheFelt) {
     const QFontMetrics letters(hintLineFont(QWidget().font()));
     for (const char* locale : test::GameLanguages) {
@@ -209,9 +208,9 @@ TEST(HintLine, EveryLanguagesLineFitsOnTheFelt) {
     }
 }
 
-TEST(BestPlayTable, TheReviewAndTheHintsShareOneTable) {
-    BestPlayTable bestPlay{QUIBBIX_BEST_PLAY_TABLE};
-    const advisor::ValueTable* reviewed = nullptr;
+TEST(BestPlaySolution, TheReviewAndTheHintsShareOneSolution) {
+    BestPlaySolution bestPlay{QUIBBIX_BEST_PLAY_TABLE};
+    const advisor::Solution* reviewed = nullptr;
     std::thread review([&] { reviewed = &bestPlay.whole(); });
     advisor::Moment moment;
     moment.faces = {2, 3, 3, 5, 6};
@@ -224,9 +223,9 @@ TEST(BestPlayTable, TheReviewAndTheHintsShareOneTable) {
                                    advisor::loadBestPlay(QUIBBIX_BEST_PLAY_TABLE).values()));
 }
 
-// Without the shipped table the game solves one into the user's cache, off the board's thread: no
-// hint until it is ready, then the same hint as from the shipped table, and the cache kept.
-TEST(BestPlayTable, WithoutTheShippedTableOneIsSolvedIntoTheCache) {
+// Without the shipped solution the game solves one into the user's cache, off the board's thread:
+// no hint until it is ready, then the same hint as from the shipped solution, and the cache kept.
+TEST(BestPlaySolution, WithoutTheShippedSolutionOneIsSolvedIntoTheCache) {
     const QTemporaryDir cache;
     struct CacheHome {
         QByteArray before = qgetenv("XDG_CACHE_HOME");
@@ -236,15 +235,15 @@ TEST(BestPlayTable, WithoutTheShippedTableOneIsSolvedIntoTheCache) {
     advisor::Moment moment;
     moment.faces = {2, 3, 3, 5, 6};
     moment.rollsLeft = 2;
-    BestPlayTable fallback{(cache.path() + "/nowhere.table").toStdString()};
-    QSignalSpy ready(&fallback, &BestPlayTable::ready);
-    EXPECT_FALSE(fallback.hintAt(moment)) << "no hint while the table is solved";
+    BestPlaySolution fallback{(cache.path() + "/nowhere.table").toStdString()};
+    QSignalSpy ready(&fallback, &BestPlaySolution::ready);
+    EXPECT_FALSE(fallback.hintAt(moment)) << "no hint while the solution is solved";
     ASSERT_TRUE(ready.wait(120'000));
     const std::optional<advisor::Hint> hint = fallback.hintAt(moment);
-    BestPlayTable shipped{QUIBBIX_BEST_PLAY_TABLE};
+    BestPlaySolution shipped{QUIBBIX_BEST_PLAY_TABLE};
     ASSERT_TRUE(hint);
     EXPECT_EQ(hint->held, shipped.hintAt(moment)->held);
-    EXPECT_TRUE(std::filesystem::is_regular_file(advisor::cachedTablePath()));
+    EXPECT_TRUE(std::filesystem::is_regular_file(advisor::cachedSolutionPath()));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "advisor/Hint.h"
 #include "records/RecordStore.h"
 #include "tests/records/TestFolders.h"
-#include "window/BestPlayTable.h"
+#include "window/BestPlaySolution.h"
 #include "window/RecordAndAdviceOnDemand.h"
 
 namespace quibbix {
@@ -116,10 +116,10 @@ TEST_F(OnDemand, AGameFinishedJustBeforeTheProgramEndsIsStillKept) {
     EXPECT_EQ(kept.value->bestTen[0].total, 199);
 }
 
-TEST_F(OnDemand, TheHintIsBestPlaysFromTheShippedTable) {
+TEST_F(OnDemand, TheHintIsBestPlaysFromTheShippedSolution) {
     auto recordAndAdvice = make(QUIBBIX_PROGRAM_DIRECTORY);
     const std::optional<advisor::Hint> hint = recordAndAdvice.hintAt(firstRoll());
-    BestPlayTable shipped{QUIBBIX_BEST_PLAY_TABLE};
+    BestPlaySolution shipped{QUIBBIX_BEST_PLAY_TABLE};
     const std::optional<advisor::Hint> expected = shipped.hintAt(firstRoll());
     ASSERT_TRUE(hint);
     EXPECT_EQ(hint->kind, expected->kind);

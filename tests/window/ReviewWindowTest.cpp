@@ -11,7 +11,7 @@
 #include <mutex>
 #include <string>
 
-#include "advisor/TableFile.h"
+#include "advisor/SolutionFile.h"
 #include "tests/window/GameLanguages.h"
 #include "window/PlayerLanguage.h"
 #include "window/ReviewChart.h"
@@ -20,10 +20,10 @@
 namespace quibbix {
 namespace {
 
-using advisor::ValueTable;
+using advisor::Solution;
 
-const ValueTable& table() {
-    static const ValueTable solved = advisor::readOrSolve(QUIBBIX_BEST_PLAY_TABLE);
+const Solution& solution() {
+    static const Solution solved = advisor::readOrSolve(QUIBBIX_BEST_PLAY_TABLE);
     return solved;
 }
 
@@ -59,13 +59,13 @@ QStringList row(const QTreeWidgetItem* item) {
 
 TEST(ReviewWindow, ListsEveryDecisionWithTheBestChoiceAndItsCost) {
     QThreadPool workers;
-    ReviewWindow window([]() -> const ValueTable& { return table(); }, workers);
+    ReviewWindow window([]() -> const Solution& { return solution(); }, workers);
     window.review(firstTurns());
     QTRY_VERIFY(!window.working());
 
     const auto* decisions = window.findChild<QTreeWidget*>("reviewDecisions");
     ASSERT_EQ(decisions->topLevelItemCount(), 3);
-    const advisor::GameReview review = advisor::reviewGame(table(), firstTurns());
+    const advisor::GameReview review = advisor::reviewGame(solution(), firstTurns());
     const auto cost = [&](int at) {
         return QLocale().toString(review.decisions[static_cast<size_t>(at)].cost(), 'f', 2);
     };
@@ -101,7 +101,7 @@ TEST(ReviewWindow, ListsEveryDecisionWithTheBestChoiceAndItsCost) {
 
 TEST(ReviewWindow, BeforeAnyDecisionShowsBestPlayAlone) {
     QThreadPool workers;
-    ReviewWindow window([]() -> const ValueTable& { return table(); }, workers);
+    ReviewWindow window([]() -> const Solution& { return solution(); }, workers);
     window.review(firstRoll());
     QTRY_VERIFY(!window.working());
 
@@ -115,7 +115,7 @@ TEST(ReviewWindow, EveryLanguagesSummaryIsShownWhole) {
     for (const char* locale : test::GameLanguages) {
         const PlayerLanguage language{QLocale(QString::fromLatin1(locale))};
         QThreadPool workers;
-        ReviewWindow window([]() -> const ValueTable& { return table(); }, workers);
+        ReviewWindow window([]() -> const Solution& { return solution(); }, workers);
         window.review(firstTurns());
         QTRY_VERIFY(!window.working());
         window.show();
@@ -129,9 +129,9 @@ TEST(ReviewWindow, EveryLanguagesSummaryIsShownWhole) {
     }
 }
 
-// Where the calls for a table long in coming (one still being solved) wait until the test opens it.
-// A board's thread that waited for such a call would hang: the call gives up after two minutes and
-// says so, so that the test fails rather than hangs.
+// Where the calls for a solution long in coming (one still being solved) wait until the test opens
+// it. A board's thread that waited for such a call would hang: the call gives up after two minutes
+// and says so, so that the test fails rather than hangs.
 class Gate {
   public:
     // From a review's thread.
@@ -170,15 +170,16 @@ class Gate {
     bool gaveUp_ = false;
 };
 
-// A review window whose first review waits at the gate for its table; later ones have it at once.
-class ReviewWindowAwaitingTable : public ::testing::Test {
+// A review window whose first review waits at the gate for its solution; later ones have it at
+// once.
+class ReviewWindowAwaitingSolution : public ::testing::Test {
   protected:
-    ReviewWindowAwaitingTable() {
-        table();                        // read now: the reviews below wait for the gate alone
+    ReviewWindowAwaitingSolution() {
+        solution();                     // read now: the reviews below wait for the gate alone
         workers_.setMaxThreadCount(2);  // a newer review is worked out while the first one waits
     }
     // A test cut short leaves no review at the gate for the threads' end to wait for.
-    ~ReviewWindowAwaitingTable() override { gate_.open(); }
+    ~ReviewWindowAwaitingSolution() override { gate_.open(); }
 
     std::string summary() const {
         return window_->findChild<QLabel*>("reviewSummary")->text().toStdString();
@@ -193,23 +194,23 @@ class ReviewWindowAwaitingTable : public ::testing::Test {
     // The owner of the reviews' threads, which outlive the window and are waited for at its end.
     QThreadPool workers_;
     std::unique_ptr<ReviewWindow> window_ = std::make_unique<ReviewWindow>(
-        [this]() -> const ValueTable& {
+        [this]() -> const Solution& {
             if (asked_.fetch_add(1) == 0) {
                 gate_.passThrough();
             }
             // What it holds is read after the wait too: a review that called the window's own
             // copy, gone meanwhile, would read freed memory here.
             given_.fetch_add(1);
-            return table();
+            return solution();
         },
         workers_);
 };
 
-TEST_F(ReviewWindowAwaitingTable, ANewerReviewNeitherWaitsForTheOlderNorIsReplacedByIt) {
+TEST_F(ReviewWindowAwaitingSolution, ANewerReviewNeitherWaitsForTheOlderNorIsReplacedByIt) {
     window_->review(firstTurns());
     ASSERT_TRUE(gate_.reachedBy(1));
 
-    // Returns while the first review still waits for its table.
+    // Returns while the first review still waits for its solution.
     window_->review(firstRoll());
     EXPECT_FALSE(gate_.gaveUp()) << "a newer review waited for the one before";
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window_->working(); }, 60'000));
@@ -225,12 +226,12 @@ TEST_F(ReviewWindowAwaitingTable, ANewerReviewNeitherWaitsForTheOlderNorIsReplac
     EXPECT_EQ(summary(), BestPlayAlone);
 }
 
-TEST_F(ReviewWindowAwaitingTable,
+TEST_F(ReviewWindowAwaitingSolution,
        AWindowGoneWhileItsReviewIsWorkedOutNeitherWaitsForItNorIsReached) {
     window_->review(firstTurns());
     ASSERT_TRUE(gate_.reachedBy(1));
 
-    // Returns while the review still waits for its table.
+    // Returns while the review still waits for its solution.
     window_.reset();
     EXPECT_FALSE(gate_.gaveUp()) << "the window waited for its review as it went";
 

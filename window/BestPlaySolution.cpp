@@ -1,38 +1,38 @@
-#include "window/BestPlayTable.h"
+#include "window/BestPlaySolution.h"
 
 #include <stdexcept>
 #include <utility>
 
-#include "advisor/TableFile.h"
+#include "advisor/SolutionFile.h"
 
 namespace quibbix {
 
-BestPlayTable::BestPlayTable(std::string shipped) : shipped_(std::move(shipped)) {}
+BestPlaySolution::BestPlaySolution(std::string shipped) : shipped_(std::move(shipped)) {}
 
-BestPlayTable::~BestPlayTable() {
-    // The table is written whole or not at all: a solution cut short would leave no trace, but the
-    // thread still uses this object until it ends.
+BestPlaySolution::~BestPlaySolution() {
+    // The solution is written whole or not at all: a solution cut short would leave no trace, but
+    // the thread still uses this object until it ends.
     const std::lock_guard lock(loading_);
     if (solving_.valid()) {
         solving_.wait();
     }
 }
 
-void BestPlayTable::load() {
+void BestPlaySolution::load() {
     const std::lock_guard lock(loading_);
     if (loaded() || solving_.valid()) {
         return;
     }
     std::string problem;
-    if (auto table = advisor::readTable(shipped_, problem)) {
-        table_ = std::make_unique<advisor::ValueTable>(std::move(*table));
-        advisor_ = std::make_unique<advisor::Advisor>(*table_);
+    if (auto solution = advisor::readSolution(shipped_, problem)) {
+        solution_ = std::make_unique<advisor::Solution>(std::move(*solution));
+        advisor_ = std::make_unique<advisor::Advisor>(*solution_);
         loaded_.store(true, std::memory_order_release);
         return;
     }
     solving_ = std::async(std::launch::async, [this] {
-                   table_ = std::make_unique<advisor::ValueTable>(advisor::loadBestPlay(shipped_));
-                   advisor_ = std::make_unique<advisor::Advisor>(*table_);
+                   solution_ = std::make_unique<advisor::Solution>(advisor::loadBestPlay(shipped_));
+                   advisor_ = std::make_unique<advisor::Advisor>(*solution_);
                    loaded_.store(true, std::memory_order_release);
                    // Dropped unheard should this object be gone by the time the board's thread gets
                    // to it.
@@ -41,7 +41,7 @@ void BestPlayTable::load() {
                }).share();
 }
 
-const advisor::ValueTable& BestPlayTable::whole() {
+const advisor::Solution& BestPlaySolution::whole() {
     load();
     if (!loaded()) {
         std::shared_future<void> solving;
@@ -51,16 +51,16 @@ const advisor::ValueTable& BestPlayTable::whole() {
         }
         solving.wait();
     }
-    return *table_;
+    return *solution_;
 }
 
-std::optional<advisor::Hint> BestPlayTable::hintAt(const advisor::Moment& moment) {
+std::optional<advisor::Hint> BestPlaySolution::hintAt(const advisor::Moment& moment) {
     load();
     if (!loaded()) {
         return std::nullopt;
     }
     try {
-        return advisor::hintAt(*advisor_, *table_, moment);
+        return advisor::hintAt(*advisor_, *solution_, moment);
     } catch (const std::invalid_argument&) {
         // A moment no game reaches (a board set up by hand): no advice rather than a wrong one.
         return std::nullopt;

@@ -1,4 +1,4 @@
-#include "advisor/TableFile.h"
+#include "advisor/SolutionFile.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -65,12 +65,12 @@ uint64_t rulesFingerprint(const GameRules& rules) {
 namespace {
 
 // XXH3: the values are checked at every first hint, which a byte-at-a-time hash of the whole
-// table would hold up (docs/benchmarks.md).
+// solution would hold up (docs/benchmarks.md).
 uint64_t checksumOf(std::span<const double> values) {
     return XXH3_64bits(values.data(), values.size_bytes());
 }
 
-// The file is little-endian on every machine, so that one table serves them all (every machine
+// The file is little-endian on every machine, so that one solution serves them all (every machine
 // Debian builds for has IEEE doubles); a big-endian machine turns each number round.
 template <typename Number>
 Number littleEndian(Number number) {
@@ -99,7 +99,7 @@ void littleEndian(std::vector<double>& values) {
 
 }  // namespace
 
-std::optional<ValueTable> readTable(const std::string& path, std::string& problem) {
+std::optional<Solution> readSolution(const std::string& path, std::string& problem) {
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) {
         problem = "cannot open " + path;
@@ -131,8 +131,8 @@ std::optional<ValueTable> readTable(const std::string& path, std::string& proble
         return std::nullopt;
     }
     // Read in place: mapped whole from the page cache, the values cost neither a copy nor memory
-    // of the program's own. Tables are only ever replaced by a rename, never rewritten in place,
-    // so the mapping stays the file that was checked.
+    // of the program's own. Solution files are only ever replaced by a rename, never rewritten in
+    // place, so the mapping stays the file that was checked.
     void* const mapped = ::mmap(nullptr, Size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0);
     if (mapped == MAP_FAILED) {
         problem = "cannot map " + path;
@@ -150,14 +150,14 @@ std::optional<ValueTable> readTable(const std::string& path, std::string& proble
     if constexpr (std::endian::native == std::endian::big) {
         std::vector<double> turned(values.begin(), values.end());
         littleEndian(turned);
-        return ValueTable(std::move(turned));
+        return Solution(std::move(turned));
     }
-    return ValueTable(values, mapping);
+    return Solution(values, mapping);
 }
 
-bool writeTable(const ValueTable& table, const std::string& path, std::string& problem) {
+bool writeSolution(const Solution& solution, const std::string& path, std::string& problem) {
     namespace fs = std::filesystem;
-    std::vector<double> stored(table.values().begin(), table.values().end());
+    std::vector<double> stored(solution.values().begin(), solution.values().end());
     littleEndian(stored);
     Header header{Magic, FormatVersion, TurnStartCount, rulesFingerprint(Rules),
                   checksumOf(stored)};
@@ -187,32 +187,32 @@ bool writeTable(const ValueTable& table, const std::string& path, std::string& p
     return true;
 }
 
-ValueTable readOrSolve(const std::string& path) {
+Solution readOrSolve(const std::string& path) {
     std::string problem;
-    if (auto table = readTable(path, problem)) {
-        return std::move(*table);
+    if (auto solution = readSolution(path, problem)) {
+        return std::move(*solution);
     }
-    ValueTable solved = ValueTable::solve();
+    Solution solved = Solution::solve();
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-    writeTable(solved, path, problem);
+    writeSolution(solved, path, problem);
     return solved;
 }
 
-ValueTable loadBestPlay(const std::string& shipped) {
+Solution loadBestPlay(const std::string& shipped) {
     std::string problem;
-    if (auto table = readTable(shipped, problem)) {
-        return std::move(*table);
+    if (auto solution = readSolution(shipped, problem)) {
+        return std::move(*solution);
     }
-    const std::string cached = cachedTablePath();
-    return cached.empty() ? ValueTable::solve() : readOrSolve(cached);
+    const std::string cached = cachedSolutionPath();
+    return cached.empty() ? Solution::solve() : readOrSolve(cached);
 }
 
-std::string shippedTablePath(const std::string& programDirectory) {
+std::string shippedSolutionPath(const std::string& programDirectory) {
     return installedFilePath(programDirectory, "", "best-play.table");
 }
 
-std::string cachedTablePath() {
+std::string cachedSolutionPath() {
     return userFilePath(UserFolder::Cache, "best-play.table", std::getenv).string();
 }
 

@@ -8,23 +8,23 @@
 #include <iterator>
 #include <string>
 
-#include "advisor/TableFile.h"
+#include "advisor/SolutionFile.h"
 
 namespace quibbix::advisor {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A small table stands in for a solved one: the file does not care what the values are.
-ValueTable madeUpTable() {
+// A small solution stands in for a solved one: the file does not care what the values are.
+Solution madeUpSolution() {
     std::vector<double> values(TurnStartCount);
     for (size_t i = 0; i < values.size(); ++i) {
         values[i] = static_cast<double>(i % 977) * 0.25;
     }
-    return ValueTable(std::move(values));
+    return Solution(std::move(values));
 }
 
-class TableFile : public ::testing::Test {
+class SolutionFile : public ::testing::Test {
   protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
@@ -53,18 +53,18 @@ class TableFile : public ::testing::Test {
     std::string path;
 };
 
-TEST_F(TableFile, ReadsBackWhatItWrote) {
-    const ValueTable table = madeUpTable();
+TEST_F(SolutionFile, ReadsBackWhatItWrote) {
+    const Solution solution = madeUpSolution();
     std::string problem;
-    ASSERT_TRUE(writeTable(table, path, problem)) << problem;
-    const auto read = readTable(path, problem);
+    ASSERT_TRUE(writeSolution(solution, path, problem)) << problem;
+    const auto read = readSolution(path, problem);
     ASSERT_TRUE(read) << problem;
-    EXPECT_TRUE(std::ranges::equal(read->values(), table.values()));
+    EXPECT_TRUE(std::ranges::equal(read->values(), solution.values()));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
         << "the temporary file stays behind";
 }
 
-TEST_F(TableFile, NeverTrustsAFileThatIsNotWhatItWrote) {
+TEST_F(SolutionFile, NeverTrustsAFileThatIsNotWhatItWrote) {
     const struct {
         const char* what;
         long offset;   // the byte changed; 0 for none
@@ -82,24 +82,24 @@ TEST_F(TableFile, NeverTrustsAFileThatIsNotWhatItWrote) {
     for (const auto& bad : cases) {
         SCOPED_TRACE(bad.what);
         std::string problem;
-        ASSERT_TRUE(writeTable(madeUpTable(), path, problem)) << problem;
+        ASSERT_TRUE(writeSolution(madeUpSolution(), path, problem)) << problem;
         if (bad.offset != 0) {
             changeByte(bad.offset);
         }
         if (bad.newSize != 0) {
             fs::resize_file(path, static_cast<uintmax_t>(bad.newSize));
         }
-        EXPECT_FALSE(readTable(path, problem));
+        EXPECT_FALSE(readSolution(path, problem));
         EXPECT_NE(problem.find(bad.problem), std::string::npos) << problem;
     }
     std::string problem;
-    EXPECT_FALSE(readTable((folder / "missing").string(), problem));
+    EXPECT_FALSE(readSolution((folder / "missing").string(), problem));
     EXPECT_NE(problem.find("cannot open"), std::string::npos) << problem;
 }
 
-// A table solved for a game of other numbers (as a shipped table is, once a rule changes) is
+// A solution solved for a game of other numbers (as a shipped solution is, once a rule changes) is
 // refused: its header carries the numbers it was solved for.
-TEST_F(TableFile, ATableSolvedForOtherRulesIsNeverTrusted) {
+TEST_F(SolutionFile, ASolutionForOtherRulesIsNeverTrusted) {
     const struct {
         const char* what;
         GameRules rules;
@@ -112,7 +112,7 @@ TEST_F(TableFile, ATableSolvedForOtherRulesIsNeverTrusted) {
     for (const auto& rule : changed) {
         SCOPED_TRACE(rule.what);
         std::string problem;
-        ASSERT_TRUE(writeTable(madeUpTable(), path, problem)) << problem;
+        ASSERT_TRUE(writeSolution(madeUpSolution(), path, problem)) << problem;
         // The header's fingerprint, little-endian, after the magic, the version and the count.
         uint64_t fingerprint = rulesFingerprint(rule.rules);
         ASSERT_NE(fingerprint, rulesFingerprint(Rules));
@@ -122,64 +122,65 @@ TEST_F(TableFile, ATableSolvedForOtherRulesIsNeverTrusted) {
             file.put(static_cast<char>(fingerprint & 0xff));
         }
         file.close();
-        EXPECT_FALSE(readTable(path, problem));
+        EXPECT_FALSE(readSolution(path, problem));
         EXPECT_NE(problem.find("other rules"), std::string::npos) << problem;
     }
 }
 
-TEST_F(TableFile, AFileThatCannotBeTrustedIsSolvedAgainAndWrittenAnew) {
+TEST_F(SolutionFile, AFileThatCannotBeTrustedIsSolvedAgainAndWrittenAnew) {
     std::string problem;
-    ASSERT_TRUE(writeTable(madeUpTable(), path, problem)) << problem;
+    ASSERT_TRUE(writeSolution(madeUpSolution(), path, problem)) << problem;
     changeByte(-100);
-    const ValueTable table = readOrSolve(path);
+    const Solution solution = readOrSolve(path);
     std::string builtProblem;
-    const auto built = readTable(QUIBBIX_BEST_PLAY_TABLE, builtProblem);
+    const auto built = readSolution(QUIBBIX_BEST_PLAY_TABLE, builtProblem);
     ASSERT_TRUE(built) << builtProblem;
-    EXPECT_TRUE(std::ranges::equal(table.values(), built->values()));
-    const auto read = readTable(path, problem);
+    EXPECT_TRUE(std::ranges::equal(solution.values(), built->values()));
+    const auto read = readSolution(path, problem);
     ASSERT_TRUE(read) << problem;
-    EXPECT_TRUE(std::ranges::equal(read->values(), table.values()));
+    EXPECT_TRUE(std::ranges::equal(read->values(), solution.values()));
 }
 
-// Without a table to trust where the game shipped it, the game's is solved once and kept in the
+// Without a solution to trust where the game shipped it, the game's is solved once and kept in the
 // user's cache.
-TEST_F(TableFile, WithoutTheShippedTableOneIsSolvedIntoTheCache) {
+TEST_F(SolutionFile, WithoutTheShippedSolutionOneIsSolvedIntoTheCache) {
     ASSERT_EQ(::setenv("XDG_CACHE_HOME", folder.c_str(), 1), 0);
     std::string problem;
-    ASSERT_TRUE(writeTable(madeUpTable(), path, problem)) << problem;
+    ASSERT_TRUE(writeSolution(madeUpSolution(), path, problem)) << problem;
     changeByte(40);
-    const ValueTable table = loadBestPlay(path);
+    const Solution solution = loadBestPlay(path);
     const std::string cached = (folder / "quibbix" / "best-play.table").string();
-    EXPECT_EQ(cachedTablePath(), cached);
-    const auto read = readTable(cached, problem);
+    EXPECT_EQ(cachedSolutionPath(), cached);
+    const auto read = readSolution(cached, problem);
     ASSERT_TRUE(read) << problem;
-    EXPECT_TRUE(std::ranges::equal(read->values(), table.values()));
-    // The shipped table, once it can be trusted, comes first.
-    ASSERT_TRUE(writeTable(madeUpTable(), path, problem)) << problem;
-    EXPECT_TRUE(std::ranges::equal(loadBestPlay(path).values(), madeUpTable().values()));
+    EXPECT_TRUE(std::ranges::equal(read->values(), solution.values()));
+    // The shipped solution, once it can be trusted, comes first.
+    ASSERT_TRUE(writeSolution(madeUpSolution(), path, problem)) << problem;
+    EXPECT_TRUE(std::ranges::equal(loadBestPlay(path).values(), madeUpSolution().values()));
     ::unsetenv("XDG_CACHE_HOME");
 }
 
-TEST_F(TableFile, ATableThatCannotBeWrittenSaysWhy) {
+TEST_F(SolutionFile, ASolutionThatCannotBeWrittenSaysWhy) {
     std::string problem;
-    EXPECT_FALSE(writeTable(madeUpTable(), (folder / "no-such-folder" / "t").string(), problem));
+    EXPECT_FALSE(
+        writeSolution(madeUpSolution(), (folder / "no-such-folder" / "t").string(), problem));
     EXPECT_NE(problem.find("cannot write"), std::string::npos) << problem;
 }
 
-// The game finds its table as it finds its sounds: beside the program (a build tree), then in
+// The game finds its solution as it finds its sounds: beside the program (a build tree), then in
 // ../share/quibbix/ (an installed program), else the path beside the program, which the loading
 // then finds missing.
-TEST_F(TableFile, TheShippedTableIsFoundBesideTheProgramThenInShare) {
+TEST_F(SolutionFile, TheShippedSolutionIsFoundBesideTheProgramThenInShare) {
     const fs::path bin = folder / "bin";
     const fs::path share = folder / "share/quibbix";
     fs::create_directories(bin);
     fs::create_directories(share);
     const std::string beside = (bin / "best-play.table").string();
-    EXPECT_EQ(shippedTablePath(bin.string()), beside) << "found nowhere";
+    EXPECT_EQ(shippedSolutionPath(bin.string()), beside) << "found nowhere";
     std::ofstream((share / "best-play.table").string()).put('x');
-    EXPECT_EQ(shippedTablePath(bin.string()), (share / "best-play.table").string());
+    EXPECT_EQ(shippedSolutionPath(bin.string()), (share / "best-play.table").string());
     std::ofstream(beside).put('x');
-    EXPECT_EQ(shippedTablePath(bin.string()), beside) << "beside the program comes first";
+    EXPECT_EQ(shippedSolutionPath(bin.string()), beside) << "beside the program comes first";
 }
 
 }  // namespace

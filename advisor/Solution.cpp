@@ -1,4 +1,4 @@
-#include "advisor/ValueTable.h"
+#include "advisor/Solution.h"
 
 #include <algorithm>
 #include <atomic>
@@ -193,7 +193,7 @@ class Solver {
 
 }  // namespace
 
-ValueTable ValueTable::solve(int threads) {
+Solution Solution::solve(int threads) {
     std::vector<double> values(TurnStartCount, 0.0);
     Solver solver(values);
     // A full card is worth nothing more; each level needs only the levels with more boxes filled.
@@ -216,7 +216,7 @@ ValueTable ValueTable::solve(int threads) {
             }
         });
     }
-    return ValueTable(std::move(values));
+    return Solution(std::move(values));
 }
 
 }  // namespace quibbix::advisor

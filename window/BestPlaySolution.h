@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <atomic>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "advisor/Advice.h"
+#include "advisor/Hint.h"
+#include "advisor/Solution.h"
+
+namespace quibbix {
+
+// Best play for the board's hints and the game's review, one solution for both, from the solution
+// the game ships, read the first time either asks for it (never at start-up). A shipped solution
+// that is missing or cannot be trusted is replaced by the one in the user's cache, solved there
+// first if need be, on a thread of its own: a hint then comes once it is ready.
+class BestPlaySolution : public QObject {
+    Q_OBJECT
+  public:
+    // `shipped`: where the program's own solution is looked for (advisor::shippedSolutionPath).
+    explicit BestPlaySolution(std::string shipped);
+    ~BestPlaySolution() override;
+    BestPlaySolution(const BestPlaySolution&) = delete;
+    BestPlaySolution& operator=(const BestPlaySolution&) = delete;
+
+    // The hint at `moment`; nothing once the card is full, or while the solution is still being
+    // solved (ready() follows). From the board's thread; it never waits for a solution.
+    std::optional<advisor::Hint> hintAt(const advisor::Moment& moment);
+    bool loaded() const { return loaded_.load(std::memory_order_acquire); }
+
+    // The whole solution, from any thread: waits while it is read, or solved when it must be.
+    const advisor::Solution& whole();
+
+  signals:
+    void ready();
+
+  private:
+    // Reads the shipped solution at once, or starts solving one; nothing when either is done
+    // already.
+    void load();
+
+    const std::string shipped_;
+    std::mutex loading_;  // guards solving_ and the first read
+    std::shared_future<void> solving_;
+    std::atomic<bool> loaded_{false};
+    // Written once, before loaded_ is set, and never again.
+    std::unique_ptr<advisor::Solution> solution_;
+    std::unique_ptr<advisor::Advisor> advisor_;
+};
+
+}  // namespace quibbix
