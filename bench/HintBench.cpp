@@ -9,7 +9,7 @@
 #include "advisor/Hint.h"
 #include "advisor/SolutionFile.h"
 #include "bench/CostliestHint.h"
-#include "window/BestPlaySolution.h"
+#include "module/BestPlaySolution.h"
 
 namespace {
 

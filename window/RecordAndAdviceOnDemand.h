@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "module/RecordAndAdvice.h"
 #include "ports/Services.h"
-#include "window/RecordAndAdvice.h"
 
 namespace quibbix {
 

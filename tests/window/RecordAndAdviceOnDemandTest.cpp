@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "advisor/Hint.h"
+#include "module/BestPlaySolution.h"
 #include "records/RecordStore.h"
 #include "tests/records/TestFolders.h"
-#include "window/BestPlaySolution.h"
 #include "window/RecordAndAdviceOnDemand.h"
 
 namespace quibbix {

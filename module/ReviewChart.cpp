@@ -1,4 +1,4 @@
-#include "window/ReviewChart.h"
+#include "module/ReviewChart.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>

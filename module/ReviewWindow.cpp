@@ -1,4 +1,4 @@
-#include "window/ReviewWindow.h"
+#include "module/ReviewWindow.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "game/Scoring.h"
-#include "window/ReviewChart.h"
+#include "module/ReviewChart.h"
 
 namespace quibbix {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "advisor/GameJournal.h"
-#include "advisor/Hint.h"
+#include "advisor/JournalEntry.h"
+#include "advisor/Moment.h"
 #include "game/FinishedGame.h"
 
 class QWidget;
@@ -18,6 +18,10 @@ namespace quibbix {
 // what a player reaches only from the menu, a key or a game's end. It lives in a module of its own
 // (SQLite, the solver and their windows), loaded the first time it is needed, so that starting
 // the game maps none of it. All on the board's thread.
+//
+// This header is all that crosses between the program and the module: it includes data alone (the
+// finished game, a journal's entries, a moment and its hint), never the solver or the store, which
+// stay inside the module (tests/module/interface_is_data.sh).
 class RecordAndAdvice {
   public:
     // The board it works for, and what it tells the board.

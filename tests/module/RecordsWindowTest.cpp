@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "module/GameRecords.h"
+#include "module/RecordsWindow.h"
 #include "tests/records/TestFolders.h"
 #include "tests/window/GameLanguages.h"
-#include "window/GameRecords.h"
 #include "window/PlayerLanguage.h"
-#include "window/RecordsWindow.h"
 
 namespace quibbix {
 namespace {

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "window/GameRecords.h"
+#include "module/GameRecords.h"
 
 class QLabel;
 class QTreeWidget;

@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "advisor/SolutionFile.h"
-#include "window/BestPlaySolution.h"
-#include "window/GameRecords.h"
-#include "window/RecordAndAdvice.h"
-#include "window/RecordsWindow.h"
-#include "window/ReviewWindow.h"
+#include "module/BestPlaySolution.h"
+#include "module/GameRecords.h"
+#include "module/RecordAndAdvice.h"
+#include "module/RecordsWindow.h"
+#include "module/ReviewWindow.h"
 
 namespace quibbix {
 namespace {

@@ -1,4 +1,4 @@
-#include "window/BestPlaySolution.h"
+#include "module/BestPlaySolution.h"
 
 #include <stdexcept>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "window/RecordsChart.h"
+#include "module/RecordsChart.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -12,10 +12,10 @@
 #include <string>
 
 #include "advisor/SolutionFile.h"
+#include "module/ReviewChart.h"
+#include "module/ReviewWindow.h"
 #include "tests/window/GameLanguages.h"
 #include "window/PlayerLanguage.h"
-#include "window/ReviewChart.h"
-#include "window/ReviewWindow.h"
 
 namespace quibbix {
 namespace {

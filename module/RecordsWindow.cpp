@@ -1,4 +1,4 @@
-#include "window/RecordsWindow.h"
+#include "module/RecordsWindow.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -14,7 +14,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "window/RecordsChart.h"
+#include "module/RecordsChart.h"
 
 namespace quibbix {
 namespace {

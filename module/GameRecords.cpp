@@ -1,4 +1,4 @@
-#include "window/GameRecords.h"
+#include "module/GameRecords.h"
 
 #include <cstdio>
 #include <utility>
