@@ -4,6 +4,7 @@
 
 #include "game/FinishedGame.h"
 #include "game/Scoring.h"
+#include "game/Titles.h"
 #include "game/Translatable.h"
 
 namespace quibbix {
@@ -164,8 +165,8 @@ void Game::undo() {
 
 bool Game::playerEntersZero(Box box) {
     view_.showBox(box, 0);
-    if (services_.questions.ask(QUIBBIX_TEXT("Question", "Score ZERO points here?"), "Quibbix!!") ==
-        Answer::Yes) {
+    if (services_.questions.ask(QUIBBIX_TEXT("Question", "Score ZERO points here?"),
+                                ScoreZeroTitle) == Answer::Yes) {
         return true;
     }
     view_.showBox(box, card_.points(box));
@@ -180,7 +181,7 @@ void Game::endTurn() {
 
 void Game::reset() {
     if (services_.questions.ask(
-            QUIBBIX_TEXT("Question", "Are you sure you want to reset the game?"), "Quibbix!!") ==
+            QUIBBIX_TEXT("Question", "Are you sure you want to reset the game?"), ResetTitle) ==
         Answer::No) {
         return;
     }
@@ -200,7 +201,7 @@ void Game::reset() {
 
 bool Game::confirmQuit() {
     return services_.questions.ask(QUIBBIX_TEXT("Question", "Are you sure you want to quit?"),
-                                   "Quibbix!") == Answer::Yes;
+                                   QuitTitle) == Answer::Yes;
 }
 
 void Game::showDice() {

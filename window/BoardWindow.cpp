@@ -13,6 +13,7 @@
 
 #include "game/Scorecard.h"
 #include "game/Scoring.h"
+#include "game/Titles.h"
 #include "ports/Twips.h"
 #include "table/DiceTable.h"
 #include "window/BoardAccessibility.h"
@@ -26,7 +27,7 @@ BoardWindow::BoardWindow(SkinPictures pictures, WindowSystem& windowSystem)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       skin_(std::move(pictures)),
       windowSystem_(windowSystem) {
-    setWindowTitle(QStringLiteral("QuibBix!"));
+    setWindowTitle(QString::fromLatin1(BoardTitle));
     setWindowIcon(skin_.icon());
     setFixedSize(pixelsFromTwips(layout::WindowWidth), pixelsFromTwips(layout::WindowHeight));
     // Two cuts of the one outline: the mask is the real cut on X11 and keeps clicks in the cut-away

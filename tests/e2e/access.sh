@@ -90,7 +90,7 @@ e2e_check "the screen shows exactly the card AT-SPI reads" card_on_screen "$(gam
 game_a11y_roll game_a11y press "Roll"
 if [[ $(game_a11y_name "Quibbix!!,") == "Quibbix!!, open" ]]; then
     game_a11y press "Quibbix!!,"
-    question=$(e2e_wait_dialog 'Quibbix!!' 10)
+    question=$(e2e_wait_dialog "$SCORE_ZERO_TITLE" 10)
     e2e_check "a zero through the action asks first" test -n "$question"
     # While the question is open the board takes no input: no action acts behind it, then or later.
     before=$(game_a11y tree | grep -E '^push button\|(Roll|Die|Sixes)')
@@ -100,7 +100,7 @@ if [[ $(game_a11y_name "Quibbix!!,") == "Quibbix!!, open" ]]; then
     sleep 0.5
     e2e_check "actions on Roll, a die and a box behind the question leave them as they were" \
         test "$(game_a11y tree | grep -E '^push button\|(Roll|Die|Sixes)')" = "$before"
-    e2e_check "and the question is still open" test -n "$(e2e_find_window 'Quibbix!!')"
+    e2e_check "and the question is still open" test -n "$(e2e_find_window "$SCORE_ZERO_TITLE")"
     e2e_answer "$question" Escape
     sleep 0.5
     e2e_check "nor once it is answered" \
@@ -113,7 +113,7 @@ fi
 held=$(game_card_values | grep -c -v -x -- -)
 game_a11y watch "$held" press Reset >"$E2E_ART/told-reset.txt" &
 watcher=$!
-e2e_check "Reset's action asks first; Yes answers" game_question 'Quibbix!!' y
+e2e_check "Reset's action asks first; Yes answers" game_question "$RESET_TITLE" y
 wait "$watcher"
 told=$(cut -d, -f1 "$E2E_ART/told-reset.txt" | sort -u)
 e2e_check "each of the $held places that held a number told that it holds none now" \

@@ -21,15 +21,16 @@ Usage: atspi.py COMMAND [ARGS]
   window TITLE    one line per object of the game's other window titled TITLE (the records
                   window): "ROLE|NAME|DESCRIPTION|TEXT"; waits up to 10 s for it
 
-The game is the application whose window is titled "QuibBix!".
+The game is the application whose window has the board's title (GAME_TITLE, from the build).
 """
 import sys
 import time
 
 import pyatspi
+from board import geometry
 from gi.repository import GLib
 
-TITLE = "QuibBix!"
+TITLE = geometry.GAME_TITLE
 
 
 def game_window():

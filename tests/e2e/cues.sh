@@ -32,7 +32,7 @@ hover_roll() {
 click_at() { e2e_click "$@"; }
 reset_game() {
     e2e_click "${RESET_AT[@]}"
-    game_question 'Quibbix!!' Return
+    game_question "$RESET_TITLE" Return
 }
 
 # The shake sounds over Roll at start-up and after each click on a score box, not after a turn that

@@ -8,7 +8,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 # The board's places and sizes, generated from the program's own headers and pictures when the
 # tests are built (tests/geometry): the window's size and cut, the controls (x0 y0 x1 y1 corners
-# included, and the middle of each as *_AT), the dice, the start row, the holder, the score boxes.
+# included, and the middle of each as *_AT), the dice, the start row, the holder, the score boxes,
+# and the titles of the board's window and of the question boxes (GAME_TITLE, SCORE_ZERO_TITLE,
+# RESET_TITLE, QUIT_TITLE).
 # E2E_GEOMETRY names the folder (ctest sets it); by default it is the one of the build tree of the
 # program the test was given.
 export E2E_GEOMETRY=${E2E_GEOMETRY:-$(cd "$(dirname "${1:-.}")" && pwd)/tests/geometry}
@@ -19,7 +21,6 @@ export E2E_GEOMETRY=${E2E_GEOMETRY:-$(cd "$(dirname "${1:-.}")" && pwd)/tests/ge
 # shellcheck source=/dev/null  # made at build time
 source "$E2E_GEOMETRY/geometry.sh"
 
-GAME_TITLE='QuibBix!'
 # What the window shows of the board, inside its cut: x0 y0 x1 y1.
 SHOWN_BOX=("${GAME_SHAPE[2]}" "${GAME_SHAPE[3]}" $((GAME_SHAPE[2] + GAME_SHAPE[0] - 1)) $((GAME_SHAPE[3] + GAME_SHAPE[1] - 1)))
 # The focus mark: a band of amber, found nowhere else on the board, between two dark edges.

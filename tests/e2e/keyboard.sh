@@ -118,7 +118,7 @@ while ((turn <= 20)); do
     press Return
     # The turn is over once Roll has its three rolls back (or the card is full); a zero asks first.
     for ((i = 0; i < 100; i++)); do
-        if wid=$(e2e_find_window 'Quibbix!!' | grep -vx "$E2E_WID" | head -n 1) && [[ -n $wid ]]; then
+        if wid=$(e2e_find_window "$SCORE_ZERO_TITLE" | grep -vx "$E2E_WID" | head -n 1) && [[ -n $wid ]]; then
             zero_asked=1
             e2e_answer "$wid" y
         fi
@@ -152,9 +152,9 @@ e2e_check "the finished game is in the record as the card shows it (sqlite3)" ev
 # Held for a second and a half, the key repeats into the question; only a fresh press answers.
 hold_return() { xdotool keydown Return; sleep 1.5; xdotool keyup Return; }
 hold_return
-question=$(e2e_wait_dialog 'Quibbix!!' 5)
+question=$(e2e_wait_dialog "$RESET_TITLE" 5)
 e2e_check "Enter held on Reset opens the Reset question" test -n "$question"
-e2e_check "and its repeats do not answer it" test -n "$(e2e_find_window 'Quibbix!!')"
+e2e_check "and its repeats do not answer it" test -n "$(e2e_find_window "$RESET_TITLE")"
 [[ -n $question ]] && e2e_answer "$question" Escape
 e2e_settle
 e2e_check "the card is as it was" test "$(game_card_a11y)" = "$card"
@@ -162,9 +162,9 @@ xdotool windowactivate --sync "$E2E_WID" 2>/dev/null
 press Right
 e2e_check "Right from Reset goes to Quit" eventually focus_on Quit
 hold_return
-question=$(e2e_wait_dialog 'Quibbix!' 5)
+question=$(e2e_wait_dialog "$QUIT_TITLE" 5)
 e2e_check "Enter held on Quit opens the Quit question" test -n "$question"
-e2e_check "and its repeats do not answer it" test -n "$(e2e_find_window 'Quibbix!')"
+e2e_check "and its repeats do not answer it" test -n "$(e2e_find_window "$QUIT_TITLE")"
 e2e_check "the game runs on" e2e_app_running
 [[ -n $question ]] && e2e_answer "$question" Escape
 e2e_settle
@@ -172,11 +172,11 @@ xdotool windowactivate --sync "$E2E_WID" 2>/dev/null
 
 # --- Reset and Quit by their keys ------------------------------------------------------------------------
 press ctrl+n
-e2e_check "Ctrl+N asks the Reset question; N answers No" game_question 'Quibbix!!' n
+e2e_check "Ctrl+N asks the Reset question; N answers No" game_question "$RESET_TITLE" n
 e2e_settle
 e2e_check "No keeps the card" test "$(game_card_a11y)" = "$card"
 press ctrl+n
-e2e_check "Ctrl+N asks again; Y answers Yes" game_question 'Quibbix!!' y
+e2e_check "Ctrl+N asks again; Y answers Yes" game_question "$RESET_TITLE" y
 cleared_card() { [[ $(game_card_a11y | grep -c -x -- -) -eq 15 ]]; }
 e2e_check "Yes clears the card" eventually cleared_card
 cleared=$(game_shot reset)
@@ -185,12 +185,12 @@ e2e_check "and no place holds a number" test "$(game_card_values | grep -c -x --
 e2e_check "Roll has three rolls again" test "$(game_a11y_name Roll)" = "Roll, 3 rolls left"
 
 press ctrl+q
-e2e_check "Ctrl+Q asks the Quit question; Escape answers No" game_question 'Quibbix!' Escape
+e2e_check "Ctrl+Q asks the Quit question; Escape answers No" game_question "$QUIT_TITLE" Escape
 e2e_settle
 e2e_check "No keeps the game running" e2e_app_running
 xdotool windowactivate --sync "$E2E_WID" 2>/dev/null
 press ctrl+q
-e2e_check "Ctrl+Q asks again; Return answers Yes" game_question 'Quibbix!' Return
+e2e_check "Ctrl+Q asks again; Return answers Yes" game_question "$QUIT_TITLE" Return
 e2e_check "Yes ends the program" e2e_wait_exit 5
 e2e_check "exit code 0 (got ${E2E_APP_RC:-none})" test "${E2E_APP_RC:-none}" = 0
 

@@ -57,8 +57,8 @@ done
 
 # --- the questions ---------------------------------------------------------------------------------------
 game_a11y press "Neues Spiel"
-question=$(e2e_wait_dialog 'Quibbix!!' 10) || e2e_die "Neues Spiel asked nothing"
-asked=$(game_a11y dialog 'Quibbix!!')
+question=$(e2e_wait_dialog "$RESET_TITLE" 10) || e2e_die "Neues Spiel asked nothing"
+asked=$(game_a11y dialog "$RESET_TITLE")
 printf '%s\n' "$asked" >"$E2E_ART/reset-question.txt"
 e2e_check "Neues Spiel asks for a new game in the same words" \
     grep -q '|Möchten Sie wirklich ein neues Spiel beginnen?|' <<<"$asked"
@@ -75,8 +75,8 @@ e2e_wait_for 5 german_hint
 e2e_check "H tells best play's hint in German ('$(game_a11y news)')" german_hint
 
 game_a11y press Beenden
-question=$(e2e_wait_dialog 'Quibbix!' 10) || e2e_die "Beenden asked nothing"
-asked=$(game_a11y dialog 'Quibbix!')
+question=$(e2e_wait_dialog "$QUIT_TITLE" 10) || e2e_die "Beenden asked nothing"
+asked=$(game_a11y dialog "$QUIT_TITLE")
 printf '%s\n' "$asked" >"$E2E_ART/question.txt"
 e2e_check "Beenden asks in German" grep -q '|Möchten Sie das Spiel wirklich beenden?|' <<<"$asked"
 german_buttons() { grep -q '^push button|Ja|' <<<"$asked" && grep -q '^push button|Nein|' <<<"$asked"; }

@@ -72,8 +72,8 @@ by_letter() {
 }
 by_letter h 'How to play Quibbix'
 by_letter a 'About Quibbix'
-by_letter n 'Quibbix!!'
-by_letter q 'Quibbix!'
+by_letter n "$RESET_TITLE"
+by_letter q "$QUIT_TITLE"
 activate_board
 xdotool key F1
 rules=$(e2e_wait_dialog 'How to play Quibbix' 10)

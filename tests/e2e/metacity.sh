@@ -34,11 +34,11 @@ question_stays() {
 }
 
 e2e_click "${RESET_AT[@]}"
-question_stays reset 'Quibbix!!'
+question_stays reset "$RESET_TITLE"
 game_roll rolled
 # Box 12 takes only a zero but by five of a kind, so a click on it always asks.
 game_click_box 12
-question_stays zero 'Quibbix!!'
+question_stays zero "$SCORE_ZERO_TITLE"
 e2e_check "No leaves box 12 open" e2e_check "and the game goes on" e2e_app_running
 
 e2e_finish

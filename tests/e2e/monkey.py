@@ -25,9 +25,12 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import shot  # noqa: E402  (the dice analysis the other end-to-end tests use)
 
-TITLE, ASK_TITLE, QUIT_TITLE = "QuibBix!", "Quibbix!!", "Quibbix!"
+g = shot.geometry  # the board's places, sizes and titles, from the program's own headers
+TITLE, ASK_TITLE, QUIT_TITLE = g.GAME_TITLE, g.RESET_TITLE, g.QUIT_TITLE
+# The score-zero and the reset question share a title: the monkey tells them apart by what it did
+# last, not by the title.
+assert g.SCORE_ZERO_TITLE == ASK_TITLE
 RULES_TITLE = "How to play Quibbix"  # F1's window
-g = shot.geometry  # the board's places and sizes, from the program's own headers
 BOARD_W, BOARD_H = g.GAME_W, g.GAME_H
 SHAPE = "%dx%d+%d+%d" % g.GAME_SHAPE
 ROLL = g.ROLL_AT

@@ -27,7 +27,7 @@ play_a_turn() {
     e2e_click "${ROLL_AT[@]}"
     game_click_box 11
     e2e_click "${RESET_AT[@]}"
-    game_question 'Quibbix!!' Return
+    game_question "$RESET_TITLE" Return
     sleep 0.5
     e2e_check "$label: the program is still running" e2e_app_running
     e2e_check "$label: nothing printed for the cues: $(e2e_app_log | tail -n +$((log_before + 1)) | head -n 3 | tr '\n' '|')" \

@@ -80,7 +80,7 @@ key() {
     SAID=$(said_from "$SINCE" | grep -E -- "$2" | tail -n 1)
 }
 
-e2e_wait_for 20 grep -q "SPEECH OUTPUT: 'QuibBix!'" "$ORCA_LOG" ||
+e2e_wait_for 20 grep -q "SPEECH OUTPUT: '$GAME_TITLE'" "$ORCA_LOG" ||
     e2e_die "Orca did not find the game's window: $(said_from 1 | tr '\n' '|')"
 e2e_check "Orca reads the focus: Tab reaches Roll" key Tab "^Roll, 3 rolls left push button"
 

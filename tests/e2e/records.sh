@@ -30,7 +30,7 @@ play_by_mouse() {
         [[ $(game_a11y_name Roll) == "Roll, 3 rolls left" ]] && continue
         game_click_box "$box"
         for ((i = 0; i < 100; i++)); do
-            if wid=$(e2e_find_window 'Quibbix!!' | grep -vx "$E2E_WID" | head -n 1) && [[ -n $wid ]]; then
+            if wid=$(e2e_find_window "$SCORE_ZERO_TITLE" | grep -vx "$E2E_WID" | head -n 1) && [[ -n $wid ]]; then
                 e2e_answer "$wid" y
             fi
             turn_over && break
@@ -58,7 +58,7 @@ close_records() {
 quit_game() {
     xdotool windowactivate --sync "$E2E_WID" 2>/dev/null
     xdotool key --clearmodifiers ctrl+q
-    game_question 'Quibbix!' y
+    game_question "$QUIT_TITLE" y
     e2e_check "the game ends with 0" e2e_wait_exit 5
 }
 card_cleared() { [[ $(game_card_a11y | grep -c -x -- -) -eq 15 ]]; }
@@ -89,7 +89,7 @@ for game in 1 2; do
     totals[game]=$(tail -n 1 <<<"$card")
     xdotool windowactivate --sync "$E2E_WID" 2>/dev/null
     xdotool key --clearmodifiers ctrl+n
-    e2e_check "Reset after game $game" game_question 'Quibbix!!' y
+    e2e_check "Reset after game $game" game_question "$RESET_TITLE" y
     e2e_wait_for 5 card_cleared
 done
 e2e_check "a Reset of a full card records nothing more" \

@@ -32,7 +32,7 @@ click_box() {
 }
 reset_yes() {
     e2e_click "${RESET_AT[@]}"
-    game_question 'Quibbix!!' Return
+    game_question "$RESET_TITLE" Return
 }
 
 e2e_expect_sound "shake cue on the first hover over Roll" point_at_roll

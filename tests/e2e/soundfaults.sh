@@ -33,7 +33,7 @@ hold_first_die() {
 release_held_die() { game_click_die "${HOLDER_X[0]}" "$HOLDER_Y"; }
 reset_yes() {
     e2e_click "${RESET_AT[@]}"
-    game_question 'Quibbix!!' Return
+    game_question "$RESET_TITLE" Return
 }
 resident_mib() { echo $(($(awk '/^VmRSS/ { print $2 }' "/proc/$E2E_APP_PID/status") / 1024)); }
 

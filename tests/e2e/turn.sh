@@ -78,36 +78,36 @@ e2e_check "a box clicked before rolling stays empty" \
 game_roll before-zero
 before_zero=$GAME_SHOT
 game_click_box 12
-e2e_check "box 12 asks before scoring zero (a 'Quibbix!!' question box)" game_question 'Quibbix!!' Escape
+e2e_check "box 12 asks before scoring zero (a '$SCORE_ZERO_TITLE' question box)" game_question "$SCORE_ZERO_TITLE" Escape
 after_no=$(game_shot zero-answered-no)
 e2e_check "No leaves box 12 empty" score_empty "$after_no" "$fresh" "$(score_digits_box 12)"
 e2e_check "No leaves the total as it was" score_empty "$after_no" "$before_zero" "$TOTAL_DIGITS_BOX"
 e2e_check "No leaves the dice where they were" \
     test "$(game_dice "$after_no")" = "$(game_dice "$before_zero")"
 game_click_box 12
-e2e_check "asked again, Return answers Yes" game_question 'Quibbix!!' Return
+e2e_check "asked again, Return answers Yes" game_question "$SCORE_ZERO_TITLE" Return
 after_yes=$(game_shot zero-answered-yes)
 e2e_check "Yes writes 0 into box 12" score_written "$after_yes" "$fresh" "$(score_digits_box 12)"
 e2e_check "and ends the turn: dice back in the start row" dice_in_start_row "$(game_dice "$after_yes")"
 
 # --- reset ------------------------------------------------------------------------------------------------
 e2e_click "${RESET_AT[@]}"
-e2e_check "Reset asks first (a 'Quibbix!!' question box)" game_question 'Quibbix!!' Escape
+e2e_check "Reset asks first (a '$RESET_TITLE' question box)" game_question "$RESET_TITLE" Escape
 kept=$(game_shot reset-answered-no)
 e2e_check "No keeps the card" score_empty "$kept" "$after_yes" "$CARD_COLUMN_BOX"
 e2e_click "${RESET_AT[@]}"
-e2e_check "Reset asks again; Return answers Yes" game_question 'Quibbix!!' Return
+e2e_check "Reset asks again; Return answers Yes" game_question "$RESET_TITLE" Return
 cleared=$(game_shot reset-answered-yes)
 e2e_check "Yes clears every box, the bonus and the total" score_empty "$cleared" "$fresh" "$CARD_COLUMN_BOX"
 
 # --- quit -------------------------------------------------------------------------------------------------
 e2e_click "${QUIT_AT[@]}"
-e2e_check "Quit asks first (a 'Quibbix!' question box)" game_question 'Quibbix!' Escape
+e2e_check "Quit asks first (a '$QUIT_TITLE' question box)" game_question "$QUIT_TITLE" Escape
 e2e_settle
 e2e_check "No keeps the game running" e2e_app_running
 e2e_check "and its window on the screen" test -n "$(e2e_find_window "$GAME_TITLE")"
 e2e_click "${QUIT_AT[@]}"
-e2e_check "Quit asks again; Return answers Yes" game_question 'Quibbix!' Return
+e2e_check "Quit asks again; Return answers Yes" game_question "$QUIT_TITLE" Return
 e2e_check "Yes ends the program" e2e_wait_exit 5
 e2e_check "exit code 0 (got ${E2E_APP_RC:-none})" test "${E2E_APP_RC:-none}" = 0
 

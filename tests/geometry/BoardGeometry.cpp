@@ -15,6 +15,7 @@
 
 #include "assets/SkinAssets.h"
 #include "game/Box.h"
+#include "game/Titles.h"
 #include "table/DiceTable.h"
 #include "window/Layout.h"
 
@@ -26,6 +27,7 @@ struct Figure {
     std::string name;
     std::vector<int> values;
     std::string comment;
+    std::string text;  // a text instead of numbers
 };
 
 int px(int32_t twips) {
@@ -145,6 +147,14 @@ std::vector<Figure> figures() {
     add("NO_ENTRY_SIZE", {noEntry.width(), noEntry.height()},
         "The pointer shown where a click is refused: its size and hot spot.");
     add("NO_ENTRY_HOT_SPOT", {skin::NoEntryHotSpotX, skin::NoEntryHotSpotY});
+
+    const auto title = [&all](std::string name, std::string text, std::string comment = {}) {
+        all.push_back({std::move(name), {}, std::move(comment), std::move(text)});
+    };
+    title("GAME_TITLE", BoardTitle, "The titles of the board's window and of the question boxes.");
+    title("SCORE_ZERO_TITLE", ScoreZeroTitle);
+    title("RESET_TITLE", ResetTitle);
+    title("QUIT_TITLE", QuitTitle);
     return all;
 }
 
@@ -164,7 +174,10 @@ bool write(const std::string& path, const std::vector<Figure>& all, bool python)
         if (!figure.comment.empty()) {
             out << "# " << figure.comment << '\n';
         }
-        if (figure.values.size() == 1) {
+        if (figure.values.empty()) {
+            // Single quotes hold a title as it stands in both languages ('!' included).
+            out << figure.name << (python ? " = '" : "='") << figure.text << "'\n";
+        } else if (figure.values.size() == 1) {
             out << figure.name << (python ? " = " : "=") << figure.values[0] << '\n';
         } else if (python) {
             out << figure.name << " = (" << joined(figure.values, ", ") << ")\n";
