@@ -25,24 +25,16 @@ cue() {
     fi
 }
 
-hover_roll() {
-    e2e_move "${FELT_AT[@]}" 0.05
-    e2e_move "${ROLL_AT[@]}" 0.05
-}
 click_at() { e2e_click "$@"; }
-reset_game() {
-    e2e_click "${RESET_AT[@]}"
-    game_question "$RESET_TITLE" Return
-}
 
 # The shake sounds over Roll at start-up and after each click on a score box, not after a turn that
 # five of a kind on the first roll ended by itself (no box was clicked; Reset arms nothing).
 shake_armed=1
 for ((round = 1; round <= ROUNDS; round++)); do
     if ((shake_armed)); then
-        cue "shake, round $round" hover_roll
+        cue "shake, round $round" game_point_at_roll 0.05
     else
-        hover_roll
+        game_point_at_roll 0.05
     fi
     cue "first roll, round $round" click_at "${ROLL_AT[@]}"
     dice=$(game_dice "$(game_shot "round-$round")")
@@ -56,7 +48,7 @@ for ((round = 1; round <= ROUNDS; round++)); do
         game_click_box 11
         shake_armed=1
     fi
-    cue "reset, round $round" reset_game
+    cue "reset, round $round" game_reset_yes
 done
 
 e2e_check "every cue is heard: $HEARD of $PLAYED" test "$HEARD" -eq "$PLAYED"

@@ -159,6 +159,29 @@ game_click_die() { e2e_click "$(($1 + DIE_W / 2))" "$(($2 + DIE_H / 2))"; }
 score_box_at() { echo "${SCORE_AT[@]:$(($1 * 2)):2}"; }
 game_click_box() { e2e_click "${SCORE_AT[@]:$(($1 * 2)):2}"; }
 
+# The actions the sound tests ask for a cue by (sound.sh, soundfaults.sh, cues.sh, installed.sh).
+# game_point_at_roll [PAUSE]: onto the felt, then onto Roll, resting PAUSE seconds (0.2) after each:
+# a hover over Roll from outside it, which plays the shake cue when a score has armed it.
+game_point_at_roll() {
+    e2e_move "${FELT_AT[@]}" "${1:-0.2}"
+    e2e_move "${ROLL_AT[@]}" "${1:-0.2}"
+}
+game_click_roll() { e2e_click "${ROLL_AT[@]}"; }
+# game_click_first_die NAME: click the first die seen on a screenshot taken now (named NAME): it
+# goes to the holder when it lies on the felt after a roll.
+game_click_first_die() {
+    local x y _
+    read -r x y _ <<<"$(game_dice "$(game_shot "$1")" | head -n 1)"
+    game_click_die "$x" "$y"
+}
+# game_release_held_die: click the die in the holder's first slot.
+game_release_held_die() { game_click_die "${HOLDER_X[0]}" "$HOLDER_Y"; }
+# game_reset_yes: click Reset and answer its question Yes.
+game_reset_yes() {
+    e2e_click "${RESET_AT[@]}"
+    game_question "$RESET_TITLE" Return
+}
+
 # box_changed PNG BASE "x0 y0 x1 y1": how many pixels differ from the baseline in that box.
 box_changed() {
     local -a rect

@@ -17,11 +17,7 @@ e2e_start_wm
 e2e_start_sound
 e2e_listen installed
 game_launch "$BIN"
-point_at_roll() {
-    e2e_move "${FELT_AT[@]}"
-    e2e_move "${ROLL_AT[@]}"
-}
-e2e_expect_sound "the shake cue from the installed sounds" point_at_roll
+e2e_expect_sound "the shake cue from the installed sounds" game_point_at_roll
 e2e_check "no module lies beside the installed program" \
     test ! -e "$(dirname "$BIN")/record-and-advice.so"
 records_shown() { [[ -n $(e2e_find_window "Best scores and statistics") ]]; }

@@ -12,32 +12,9 @@ e2e_listen sound
 game_launch "$BIN"
 e2e_move "${FELT_AT[@]}"
 
-point_at_roll() {
-    e2e_move "${FELT_AT[@]}"
-    e2e_move "${ROLL_AT[@]}"
-}
-click_roll() {
-    e2e_click "${ROLL_AT[@]}"
-}
-click_first_die() {
-    local x y _
-    read -r x y _ <<<"$(game_dice "$(game_shot "$1")" | head -n 1)"
-    game_click_die "$x" "$y"
-}
-click_held_die() {
-    game_click_die "${HOLDER_X[0]}" "$HOLDER_Y"
-}
-click_box() {
-    game_click_box "$1"
-}
-reset_yes() {
-    e2e_click "${RESET_AT[@]}"
-    game_question "$RESET_TITLE" Return
-}
-
-e2e_expect_sound "shake cue on the first hover over Roll" point_at_roll
-e2e_expect_silence "no shake cue on the second hover" point_at_roll
-e2e_expect_sound "roll cue when a roll is accepted" click_roll
+e2e_expect_sound "shake cue on the first hover over Roll" game_point_at_roll
+e2e_expect_silence "no shake cue on the second hover" game_point_at_roll
+e2e_expect_sound "roll cue when a roll is accepted" game_click_roll
 GAME_ROLLS=1
 # Five equal dice (1 in 1296) score themselves and end the turn; then roll on, as a player would.
 if dice_in_start_row "$(game_dice "$(game_shot after-roll)")" 2>/dev/null; then
@@ -45,21 +22,21 @@ if dice_in_start_row "$(game_dice "$(game_shot after-roll)")" 2>/dev/null; then
     GAME_ROLLS=0
     game_roll again
 fi
-e2e_expect_sound "die-click cue when a die goes to the holder" click_first_die on-table
-e2e_expect_sound "die-click cue when it leaves the holder" click_held_die
+e2e_expect_sound "die-click cue when a die goes to the holder" game_click_first_die on-table
+e2e_expect_sound "die-click cue when it leaves the holder" game_release_held_die
 # Use up the turn's rolls; the fourth is refused in silence.
 while ((GAME_ROLLS < 3)); do game_roll "roll-$((GAME_ROLLS + 1))"; done
 before=$(game_shot before-refused)
-e2e_expect_silence "a refused roll" click_roll
+e2e_expect_silence "a refused roll" game_click_roll
 e2e_check "the refused roll moved nothing" test "$(e2e_img diff "$(game_shot after-refused)" "$before" "${SHOWN_BOX[@]}")" -eq 0
-e2e_expect_silence "scoring a box" click_box 11
-e2e_expect_silence "a click on a die in the start row" click_first_die start-row
-e2e_expect_sound "a scored box arms the shake cue again" point_at_roll
-e2e_expect_sound "reset cue after Yes" reset_yes
+e2e_expect_silence "scoring a box" game_click_box 11
+e2e_expect_silence "a click on a die in the start row" game_click_first_die start-row
+e2e_expect_sound "a scored box arms the shake cue again" game_point_at_roll
+e2e_expect_sound "reset cue after Yes" game_reset_yes
 
 # One cue at a time: the pointer reaches Roll (shake cue, armed again by a score) and clicks it at
 # once (roll cue). The recording must hold the start of the shake and then the roll cue alone.
-click_box 0  # no roll yet: it only arms the shake cue
+game_click_box 0  # no roll yet: it only arms the shake cue
 e2e_move "${FELT_AT[@]}"
 e2e_wait_for 10 e2e_sink_quiet
 cut_from=$(e2e_sounds_heard)

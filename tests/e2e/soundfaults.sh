@@ -13,27 +13,12 @@ e2e_start_wm
 e2e_start_sound
 e2e_listen soundfaults
 
-point_at_roll() {
-    e2e_move "${FELT_AT[@]}" 0.05
-    e2e_move "${ROLL_AT[@]}"
-}
-click_roll() { e2e_click "${ROLL_AT[@]}"; }
 # Five equal dice (1 in 1296) score themselves and go back to the start row, where a click on a die
 # plays nothing; then roll on, as a player would.
 dice_out() {
     if dice_in_start_row "$(game_dice "$(game_shot "$1")")" 2>/dev/null; then
         game_roll "$1-again"
     fi
-}
-hold_first_die() {
-    local x y _
-    read -r x y _ <<<"$(game_dice "$(game_shot "$1")" | head -n 1)"
-    game_click_die "$x" "$y"
-}
-release_held_die() { game_click_die "${HOLDER_X[0]}" "$HOLDER_Y"; }
-reset_yes() {
-    e2e_click "${RESET_AT[@]}"
-    game_question "$RESET_TITLE" Return
 }
 resident_mib() { echo $(($(awk '/^VmRSS/ { print $2 }' "/proc/$E2E_APP_PID/status") / 1024)); }
 
@@ -52,16 +37,16 @@ play_with_bad_files() {
     game_launch "$dir/$(basename "$BIN")"
     e2e_check "$label: the program starts and keeps a small memory ($(resident_mib) MiB)" \
         test "$(resident_mib)" -lt 200
-    e2e_expect_silence "$label: shake cue from a bad file" point_at_roll
-    e2e_expect_silence "$label: roll cue from a bad file" click_roll
+    e2e_expect_silence "$label: shake cue from a bad file" game_point_at_roll
+    e2e_expect_silence "$label: roll cue from a bad file" game_click_roll
     dice_out "$label-roll"
     if [[ " $* " == *" softplop.wav "* ]]; then
-        e2e_expect_sound "$label: die-click cue from a good file" hold_first_die "$label-rolled"
-        e2e_expect_sound "$label: die-click cue again" release_held_die
+        e2e_expect_sound "$label: die-click cue from a good file" game_click_first_die "$label-rolled"
+        e2e_expect_sound "$label: die-click cue again" game_release_held_die
     else
-        e2e_expect_silence "$label: die-click cue from a bad file" hold_first_die "$label-rolled"
+        e2e_expect_silence "$label: die-click cue from a bad file" game_click_first_die "$label-rolled"
     fi
-    e2e_expect_sound "$label: reset cue from a good file" reset_yes
+    e2e_expect_sound "$label: reset cue from a good file" game_reset_yes
     e2e_check "$label: still small after every cue ($(resident_mib) MiB)" test "$(resident_mib)" -lt 200
     e2e_check "$label: still running" e2e_app_running
     e2e_click "${CLOSE_AT[@]}"
@@ -91,10 +76,10 @@ play_with_bad_files "truncated, float, pipe and huge files" "$second" pop2.wav
 
 # The sound server goes away in the middle of a game and comes back.
 game_launch "$BIN"
-e2e_expect_sound "before the server goes: the shake cue" point_at_roll
+e2e_expect_sound "before the server goes: the shake cue" game_point_at_roll
 e2e_stop_sound
 before=$(game_shot before-silent-roll)
-click_roll
+game_click_roll
 e2e_check "without a server the roll still rolls" \
     test "$(e2e_img diff "$(game_shot after-silent-roll)" "$before" "${SHOWN_BOX[@]}")" -gt 0
 GAME_ROLLS=1
@@ -102,9 +87,9 @@ dice_out silent-roll
 e2e_check "without a server the program runs on" e2e_app_running
 e2e_start_sound
 e2e_listen soundfaults-again
-e2e_expect_sound "the server is back: the first cue is heard" hold_first_die back
-e2e_expect_sound "the server is back: the next cue too" release_held_die
-e2e_expect_sound "the server is back: a roll is heard" click_roll
+e2e_expect_sound "the server is back: the first cue is heard" game_click_first_die back
+e2e_expect_sound "the server is back: the next cue too" game_release_held_die
+e2e_expect_sound "the server is back: a roll is heard" game_click_roll
 e2e_click "${CLOSE_AT[@]}"
 e2e_check "the program ends after the close label" e2e_wait_exit 5
 e2e_finish
