@@ -13,7 +13,7 @@ e2e_init sway
 SCREEN_W=1024 SCREEN_H=768
 # The pointer rests here between actions: off the board, and on the desktop shot as well.
 REST_X=$((SCREEN_W - 1)) REST_Y=$((SCREEN_H - 1))
-QUESTION_TITLE='Quibbix!'
+QUESTION_TITLE=$QUIT_TITLE
 
 # --- sway ------------------------------------------------------------------------------------------
 SWAY_DIR=$E2E_TMP/sway
