@@ -58,7 +58,7 @@ e2e_check "a fourth roll is refused: nothing on the board changes" \
 # Chance is the sum of the pips, never 0, so it asks nothing.
 game_click_box 11
 scored=$(game_shot scored-chance)
-e2e_check "no question for a nonzero score" test -z "$(e2e_find_window 'Quibbix!!')"
+e2e_check "no question for a nonzero score" test -z "$(e2e_find_window "$SCORE_ZERO_TITLE")"
 e2e_check "Chance shows its points" score_written "$scored" "$fresh" "$(score_digits_box 11)"
 e2e_check "the total shows" score_written "$scored" "$fresh" "$TOTAL_DIGITS_BOX"
 for i in 0 1 2 3 4 5 6 7 8 9 10 12; do

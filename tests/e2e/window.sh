@@ -171,7 +171,7 @@ fi
 # iconifies a question together with the window it belongs to. Both must come back together: a
 # board restored while its question stayed hidden would take no input ever again.
 e2e_click "${RESET_AT[@]}"
-question=$(e2e_wait_dialog 'Quibbix!!')
+question=$(e2e_wait_dialog "$RESET_TITLE")
 e2e_check "Reset opens its question" test -n "$question"
 qframe=$(xwininfo -id "$question" -children | awk '/Parent window id/ { print $4 }')
 read -r fx fy fw _ < <(e2e_geometry "$qframe")
@@ -191,7 +191,7 @@ e2e_check "the program goes on after the question is answered" e2e_app_running
 # A click on the board a question blocks leaves the keyboard with the question, as a desktop keeps it
 # with a modal dialog: Escape, typed wherever the keyboard is, still answers it.
 e2e_click "${RESET_AT[@]}"
-question=$(e2e_wait_dialog 'Quibbix!!')
+question=$(e2e_wait_dialog "$RESET_TITLE")
 e2e_click "${FELT_AT[@]}"
 question_has_keys() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$question" ]]; }
 e2e_wait_for 5 question_has_keys
@@ -207,6 +207,6 @@ e2e_check "a roll before closing moves the dice" dice_on_table "$(game_dice "$GA
 e2e_click "${CLOSE_AT[@]}"
 e2e_check "the close label ends the program at once, without a question" e2e_wait_exit 5
 e2e_check "exit code 0 (got ${E2E_APP_RC:-none})" test "${E2E_APP_RC:-none}" = 0
-e2e_check "no question box was left behind" test -z "$(e2e_find_window 'Quibbix!')"
+e2e_check "no question box was left behind" test -z "$(e2e_find_window "$QUIT_TITLE")"
 
 e2e_finish
