@@ -3,26 +3,53 @@
 # the program in /usr/games), runs the unit tests, makes the .deb with cpack and checks it: lintian
 # without errors, the installed file list, the desktop entry and the metainfo through the
 # validators distributions use, and the installed program under Xvfb, its sounds found in share/.
-# Usage: tools/check-package.sh [--build-only] [BUILD-DIR]   (default: build-release)
-# --build-only configures and builds, no more (./check builds it beside other tests).
+# Usage:
+#   tools/check-package.sh [BUILD-DIR]     all of it (BUILD-DIR: build-release)
+#   tools/check-package.sh --configure BUILD-DIR [CMAKE-OPTION...]
+#                                          configures BUILD-DIR as the package is built, with the
+#                                          options given on top, and no more
+#   tools/check-package.sh --tested BUILD-DIR
+#                                          the package and its checks from BUILD-DIR, configured so,
+#                                          built and its tests passed (./check's plain build, whose
+#                                          end-to-end tests drive the very program that is packaged)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build_only=false
-if [[ ${1:-} == --build-only ]]; then
-    build_only=true
-    shift
-fi
-build=${1:-build-release}
 
-eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
-CXXFLAGS="$CPPFLAGS $CXXFLAGS" cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DQUIBBIX_WERROR=ON -DQUIBBIX_BENCHMARKS=OFF -DQUIBBIX_END_TO_END=OFF \
-    -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games
-cmake --build "$build" -j2
-if $build_only; then
-    exit 0
-fi
-ctest --test-dir "$build" --output-on-failure -j2
+# As the package is built: Debian's flags, hardening included, and the program where Debian puts
+# games. The flags are given as options, not through the environment, so that they hold for a
+# folder configured before too.
+configure() {
+    local build=$1
+    shift
+    eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_C_FLAGS="$CPPFLAGS $CFLAGS" \
+        -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" -DCMAKE_SHARED_LINKER_FLAGS="$LDFLAGS" \
+        -DCMAKE_MODULE_LINKER_FLAGS="$LDFLAGS" \
+        -DQUIBBIX_WERROR=ON -DQUIBBIX_BENCHMARKS=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+        -DCMAKE_INSTALL_BINDIR=games "$@"
+}
+
+case ${1:-} in
+    --configure)
+        configure "${@:2}"
+        exit 0
+        ;;
+    --tested)
+        build=${2:?usage: tools/check-package.sh --tested BUILD-DIR}
+        if ! grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' "$build/CMakeCache.txt" ||
+            ! grep -qx 'CMAKE_INSTALL_PREFIX:PATH=/usr' "$build/CMakeCache.txt"; then
+            echo "FAIL: $build was not configured as the package is (tools/check-package.sh --configure)" >&2
+            exit 1
+        fi
+        ;;
+    *)
+        build=${1:-build-release}
+        configure "$build" -DQUIBBIX_END_TO_END=OFF
+        cmake --build "$build" -j2
+        ctest --test-dir "$build" --output-on-failure -j2
+        ;;
+esac
 
 rm -rf "$build/package"
 (cd "$build" && cpack -G DEB)

@@ -25,7 +25,7 @@ if [[ ${#ts[@]} -gt 0 ]]; then
         [[ $catalogue == *_en.ts ]] && pluralonly=(-pluralonly)
         "$lupdate" -silent -locations none -no-obsolete "${pluralonly[@]}" \
             -tr-function-alias QT_TRANSLATE_NOOP+=QUIBBIX_TEXT \
-            -extensions cpp,h game records window platform tools/skin -ts "$catalogue"
+            -extensions cpp,h game records window module platform tools/skin -ts "$catalogue"
     done
 fi
 

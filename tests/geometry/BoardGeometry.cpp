@@ -73,7 +73,7 @@ QRect shownPart(const char* picture, skin::Rgb key) {
 std::vector<Figure> figures() {
     std::vector<Figure> all;
     const auto add = [&all](std::string name, std::vector<int> values, std::string comment = {}) {
-        all.push_back({std::move(name), std::move(values), std::move(comment)});
+        all.push_back({std::move(name), std::move(values), std::move(comment), {}});
     };
     add("GAME_W", {px(layout::WindowWidth)}, "The board: the window's size.");
     add("GAME_H", {px(layout::WindowHeight)});
