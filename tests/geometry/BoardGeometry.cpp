@@ -1,7 +1,8 @@
-// Writes the board's places and sizes, as the program itself has them, for the tests written in
-// shell and Python: DIR/geometry.sh (sourced by tests/e2e/game.sh) and DIR/geometry.py (imported by
-// the Python helpers). Every figure comes from the program's headers and pictures, converted to
-// pixels the one way the window converts them, so no test keeps a copy of its own.
+// Writes the board's places and sizes and the windows' titles, as the program itself has them, for
+// the tests written in shell and Python: DIR/geometry.sh (sourced by tests/e2e/game.sh) and
+// DIR/geometry.py (imported by the Python helpers). Every figure comes from the program's headers
+// and pictures, converted to pixels the one way the window converts them, so no test keeps a copy
+// of its own.
 // Usage: quibbix_test_geometry DIR
 
 #include <QColor>
