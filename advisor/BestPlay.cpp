@@ -15,36 +15,17 @@
 namespace quibbix::advisor {
 namespace {
 
-// What the player reads off the board: the dice, the card and whether a five of a kind just
-// scored. The only code here that knows the board's view.
-struct BoardReader : BoardView {
-    std::array<int, DieCount> pips{};
-    std::array<bool, DieCount> held{};
-    PerBox<std::optional<int64_t>> boxes;
-    bool bonus = false;
-    int64_t total = 0;
-    bool banner = false;
-    int rollsLeft = 0;
-
-    void showDie(int die, int shown, TwipsPoint, bool isHeld) override {
-        pips.at(static_cast<size_t>(die)) = shown;
-        held.at(static_cast<size_t>(die)) = isHeld;
-    }
-    void showBox(Box box, std::optional<int64_t> points) override { boxes[box] = points; }
+// Nobody watches these games: the player reads the game's state.
+struct Unseen : BoardView {
+    void showDie(int, int, TwipsPoint, bool) override {}
+    void showBox(Box, std::optional<int64_t>) override {}
     void showPointsOnOffer(Box, std::optional<int>) override {}
-    void showBonus(std::optional<int64_t> points) override { bonus = points.has_value(); }
-    void showTotal(std::optional<int64_t> points) override { total = points.value_or(0); }
-    void showBanner(bool shown) override { banner = shown; }
-    void showRollsLeft(int left, bool) override { rollsLeft = left; }
+    void showBonus(std::optional<int64_t>) override {}
+    void showTotal(std::optional<int64_t>) override {}
+    void showBanner(bool) override {}
+    void showRollsLeft(int, bool) override {}
     void showRollPointer(RollPointer) override {}
     void repaintNow() override {}
-
-    bool cardFull() const {
-        return std::none_of(boxes.begin(), boxes.end(),
-                            [](const auto& points) { return !points.has_value(); });
-    }
-
-    TurnStart turnStart() const { return turnStartOf(boxes); }
 };
 
 // Dice for one game, drawn from the run's seed and the game's number.
@@ -79,7 +60,7 @@ struct NotRecorded : GameRecorder {
 constexpr TableSize AnyTable{{11835, 8970}, {1050, 1005}, {2985, 85}};
 
 GameResult playOne(Advisor& advisor, uint64_t seed, int number, TurnObserver* watcher = nullptr) {
-    BoardReader board;
+    Unseen board;
     GameDice dice(seed, number);
     ZeroConfirmed questions;
     Silence sounds;
@@ -90,34 +71,40 @@ GameResult playOne(Advisor& advisor, uint64_t seed, int number, TurnObserver* wa
     }
     game.start();
     GameResult result;
-    while (!board.cardFull()) {
+    // A roll that ends the turn is a five of a kind: it scored itself.
+    const auto rollScoredItself = [&game] {
         game.roll();
-        if (board.banner) {
+        return game.state().rollsTaken == 0;
+    };
+    while (!game.state().card.full()) {
+        if (rollScoredItself()) {
             ++result.fivesOfAKind;
             continue;
         }
         while (true) {
+            const GameState now = game.state();
             const auto choices =
-                advisor.choicesAfterRoll(board.turnStart(), board.pips, board.rollsLeft);
+                advisor.choicesAfterRoll(turnStartOf(now.card.boxes), now.faces(), now.rollsLeft());
             const Choice& best = choices.front();
             if (best.box) {
                 game.scoreBox(*best.box);
                 break;
             }
+            const std::array<bool, DieCount> held = now.held();
             for (int die = 0; die < DieCount; ++die) {
-                if (board.held[static_cast<size_t>(die)] != best.held[static_cast<size_t>(die)]) {
+                if (held[static_cast<size_t>(die)] != best.held[static_cast<size_t>(die)]) {
                     game.toggleDie(die);
                 }
             }
-            game.roll();
-            if (board.banner) {
+            if (rollScoredItself()) {
                 ++result.fivesOfAKind;
                 break;
             }
         }
     }
-    result.score = board.total;
-    result.bonus = board.bonus;
+    const CardState card = game.state().card;
+    result.score = card.total.value_or(0);
+    result.bonus = card.bonus.has_value();
     return result;
 }
 

@@ -9,24 +9,19 @@ JournalEntry* GameJournal::pending() {
     return &entries_.back();
 }
 
-void GameJournal::rolled(const std::array<bool, DieCount>& held,
-                         const std::array<int, DieCount>& faces, int rollsLeft,
-                         const Scorecard& card) {
+void GameJournal::rolled(const GameState& game) {
     JournalEntry entry;
     // A roll that follows a roll of the same turn is that roll's decision: the dice it kept.
     if (JournalEntry* before = pending()) {
         before->decision.kind = Decision::Kind::Hold;
-        before->decision.held = held;
+        before->decision.held = game.held();
         entry.turn = before->turn;
     } else if (!entries_.empty()) {
         entry.turn = entries_.back().turn + 1;
     }
-    entry.faces = faces;
-    entry.rollsLeft = rollsLeft;
-    for (Box box : AllBoxes) {
-        entry.boxes[box] = card.points(box);
-    }
-    entry.total = card.total().value_or(0);
+    entry.faces = game.faces();
+    entry.rollsLeft = game.rollsLeft();
+    entry.card = game.card;
     entries_.push_back(entry);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "advisor/JournalEntry.h"
@@ -14,8 +13,7 @@ class GameJournal : public TurnObserver {
     const std::vector<JournalEntry>& entries() const { return entries_; }
 
     void newGame() override { entries_.clear(); }
-    void rolled(const std::array<bool, DieCount>& held, const std::array<int, DieCount>& faces,
-                int rollsLeft, const Scorecard& card) override;
+    void rolled(const GameState& game) override;
     void scored(Box box, int points) override;
     void entryTakenBack() override;
     void fiveOfAKindAwarded() override;

@@ -32,11 +32,11 @@ std::array<bool, DieCount> keepingHeldDice(const std::array<bool, DieCount>& adv
 }  // namespace
 
 std::optional<Hint> hintAt(Advisor& advisor, const Solution& solution, const Moment& moment) {
-    const TurnStart start = turnStartOf(moment.boxes);
+    const TurnStart start = turnStartOf(moment.card.boxes);
     if (start.cardFull()) {
         return std::nullopt;
     }
-    const auto total = static_cast<double>(moment.total);
+    const auto total = static_cast<double>(moment.card.total.value_or(0));
     if (moment.rollsLeft >= 3) {
         return Hint{.kind = Hint::Kind::Roll, .expectedFinal = total + solution.expected(start)};
     }

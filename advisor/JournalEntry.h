@@ -6,10 +6,10 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 #include "advisor/TurnStart.h"
 #include "game/Box.h"
+#include "game/GameState.h"
 #include "table/DiceTable.h"
 
 namespace quibbix::advisor {
@@ -30,15 +30,16 @@ struct Decision {
 
 // One roll of a game and what was done with it.
 struct JournalEntry {
-    int turn = 1;                          // 1 for the game's first turn
-    std::array<int, DieCount> faces{};     // pips, as the dice lie
-    int rollsLeft = 0;                     // after this roll
-    PerBox<std::optional<int64_t>> boxes;  // the card when the dice landed
-    int64_t total = 0;                     // the card's total then, bonus and awards included
+    int turn = 1;                       // 1 for the game's first turn
+    std::array<int, DieCount> faces{};  // pips, as the dice lie
+    int rollsLeft = 0;                  // after this roll
+    CardState card;                     // the card when the dice landed
     Decision decision;
 
+    // The card's total then, bonus and awards included.
+    int64_t total() const { return card.total.value_or(0); }
     // Filled boxes, upper sum (held at 63) and box 12, as best play sees them.
-    TurnStart card() const { return turnStartOf(boxes); }
+    TurnStart turnStart() const { return turnStartOf(card.boxes); }
 };
 
 }  // namespace quibbix::advisor

@@ -8,17 +8,25 @@
 #include <optional>
 
 #include "game/Box.h"
+#include "game/GameState.h"
 #include "table/DiceTable.h"
 
 namespace quibbix::advisor {
 
-// A moment of a game as the board shows it: all a hint needs.
+// A moment of a game as best play sees it: all a hint needs.
 struct Moment {
-    PerBox<std::optional<int64_t>> boxes;
-    int64_t total = 0;
+    CardState card;
     std::array<int, DieCount> faces{};  // pips
     std::array<bool, DieCount> held{};
     int rollsLeft = 3;  // 3: the turn's first roll is still to come
+
+    static Moment of(const GameState& game) {
+        return {.card = game.card,
+                .faces = game.faces(),
+                .held = game.held(),
+                .rollsLeft = game.rollsLeft()};
+    }
+    friend bool operator==(const Moment&, const Moment&) = default;
 };
 
 // What best play does next, and the expected final score it leads to.

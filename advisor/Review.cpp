@@ -31,15 +31,15 @@ const Choice& chosenAmong(const std::vector<Choice>& choices, const JournalEntry
 
 // The card's points and the expected points still to come once the turn of `roll` has ended.
 double expectedAfterTurn(const Solution& solution, const JournalEntry& roll) {
-    const TurnStart start = roll.card();
+    const TurnStart start = roll.turnStart();
     if (roll.decision.kind == Decision::Kind::FiveOfAKind) {
-        return static_cast<double>(roll.total + start.awardPoints()) +
+        return static_cast<double>(roll.total() + start.awardPoints()) +
                solution.expected(start.afterAward());
     }
     const Box box = roll.decision.box;
     const int points = roll.decision.points;
     const int bonus = isUpper(box) ? start.bonusFor(points) : 0;
-    return static_cast<double>(roll.total + points + bonus) +
+    return static_cast<double>(roll.total() + points + bonus) +
            solution.expected(start.afterScoring(box, points));
 }
 
@@ -60,8 +60,8 @@ GameReview reviewGame(const Solution& solution, const std::vector<JournalEntry>&
             reviewed.chosenFinal = reviewed.bestFinal = expectedAfterTurn(solution, roll);
         } else {
             const std::vector<Choice> choices =
-                advisor.choicesAfterRoll(roll.card(), roll.faces, roll.rollsLeft);
-            const auto total = static_cast<double>(roll.total);
+                advisor.choicesAfterRoll(roll.turnStart(), roll.faces, roll.rollsLeft);
+            const auto total = static_cast<double>(roll.total());
             reviewed.best = choices.front();
             reviewed.bestFinal = total + choices.front().expected;
             reviewed.chosenFinal = total + chosenAmong(choices, roll).expected;

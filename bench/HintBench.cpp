@@ -34,7 +34,7 @@ void laterHint(benchmark::State& state) {
     for (auto _ : state) {
         // Two cards in turn, so that every hint works out its turn anew.
         chanceFilled = !chanceFilled;
-        moment.boxes[Box::Chance] = chanceFilled ? std::optional<int64_t>(20) : std::nullopt;
+        moment.card.boxes[Box::Chance] = chanceFilled ? std::optional<int64_t>(20) : std::nullopt;
         benchmark::DoNotOptimize(advisor::hintAt(advisor, *solution, moment));
     }
 }

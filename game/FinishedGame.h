@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/Box.h"
+#include "game/GameState.h"
 
 namespace quibbix {
 
@@ -18,6 +19,20 @@ struct FinishedGame {
     bool hintShown = false;
 
     bool operator==(const FinishedGame&) const = default;
+
+    // The game whose card `game` holds; the time it ended is for the record to set.
+    static FinishedGame of(const GameState& game) {
+        FinishedGame finished;
+        finished.total = game.card.total.value_or(0);
+        finished.bonus = game.card.bonus.has_value();
+        for (Box box : AllBoxes) {
+            finished.boxes[box] = game.card.boxes[box].value_or(0);
+        }
+        finished.fiveOfAKindAwards = game.card.fiveOfAKindAwards();
+        finished.undoUsed = game.undoUsed;
+        finished.hintShown = game.hintShown;
+        return finished;
+    }
 };
 
 }  // namespace quibbix

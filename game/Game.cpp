@@ -8,11 +8,6 @@
 #include "game/Translatable.h"
 
 namespace quibbix {
-namespace {
-
-constexpr int RollsPerTurn = 3;
-
-}  // namespace
 
 Game::Game(BoardView& view, TableSize table, Services services)
     : view_(view),
@@ -22,26 +17,38 @@ Game::Game(BoardView& view, TableSize table, Services services)
       shake_(services.sounds) {}
 
 void Game::start() {
-    start(GameSetup{});
+    start(GameState{});
 }
 
-void Game::start(const GameSetup& setup) {
+void Game::start(const GameState& state) {
     shake_.arm();  // the first move over Roll shakes the dice
-    rollsTaken_ = setup.rollsTaken;
     recorded_ = false;
-    hintShown_ = false;
+    hintShown_ = state.hintShown;
     beforeLastEntry_.reset();
-    undoUsed_ = false;
-    card_ = Scorecard(setup.boxes, setup.bonus, setup.fiveOfAKindScored);
-    table_.lay(setup.faces, setup.spots);
-    if (rollsTaken_ == 0) {
-        table_.returnToStart();
-    }
+    undoUsed_ = state.undoUsed;
     view_.showBanner(false);
+    restore(state);
     showDice();
     showCard();
     if (observer_ != nullptr) {
         observer_->newGame();
+    }
+}
+
+GameState Game::state() const {
+    return {.card = card_.state(),
+            .dice = table_.dice(),
+            .rollsTaken = rollsTaken_,
+            .undoUsed = undoUsed_,
+            .hintShown = hintShown_};
+}
+
+void Game::restore(const GameState& state) {
+    card_ = Scorecard(state.card);
+    table_.restore(state.dice);
+    rollsTaken_ = state.rollsTaken;
+    if (rollsTaken_ == 0) {
+        table_.returnToStart();
     }
 }
 
@@ -56,15 +63,11 @@ void Game::roll() {
 void Game::rollDice() {
     services_.sounds.play(Cue::Roll);
     beforeLastEntry_.reset();
-    std::array<bool, DieCount> held{};
-    for (int die = 0; die < DieCount; ++die) {
-        held[static_cast<size_t>(die)] = table_.die(die).isHeld();
-    }
     ++rollsTaken_;
     table_.roll(tableSize_);
     showDice();
     if (observer_ != nullptr) {
-        observer_->rolled(held, table_.faces(), rollsLeft(), card_);
+        observer_->rolled(state());
     }
     if (table_.allSameFace()) {
         cheerFiveOfAKind();
@@ -87,10 +90,6 @@ void Game::cheerFiveOfAKind() {
     // of the award. They run after the award has been entered.
     view_.repaintNow();
     services_.sounds.play(Cue::Cheer);
-}
-
-int Game::rollsLeft() const {
-    return cardFull() ? 0 : RollsPerTurn - rollsTaken_;
 }
 
 void Game::pointerOverRoll() {
@@ -117,7 +116,7 @@ void Game::scoreBox(Box box) {
     if (points == 0 && !playerEntersZero(box)) {
         return;
     }
-    BeforeEntry before{card_, table_.dice(), rollsTaken_};
+    GameState before = state();
     card_.enter(box, points);
     endTurn();
     showCard();
@@ -133,16 +132,7 @@ void Game::recordIfFull() {
         return;
     }
     recorded_ = true;
-    FinishedGame finished;
-    finished.total = card_.total().value_or(0);
-    finished.bonus = card_.bonus().has_value();
-    for (Box box : AllBoxes) {
-        finished.boxes[box] = card_.points(box).value_or(0);
-    }
-    finished.fiveOfAKindAwards = card_.fiveOfAKindAwards();
-    finished.undoUsed = undoUsed_;
-    finished.hintShown = hintShown_;
-    services_.records.recordFinished(finished);
+    services_.records.recordFinished(FinishedGame::of(state()));
     // A game over is over: its last entry is no longer taken back.
     beforeLastEntry_.reset();
 }
@@ -151,11 +141,10 @@ void Game::undo() {
     if (!beforeLastEntry_) {
         return;
     }
-    card_ = beforeLastEntry_->card;
-    table_.restore(beforeLastEntry_->dice);
-    rollsTaken_ = beforeLastEntry_->rollsTaken;
+    const GameState before = *beforeLastEntry_;
     beforeLastEntry_.reset();
     undoUsed_ = true;
+    restore(before);
     showCard();
     showDice();
     if (observer_ != nullptr) {

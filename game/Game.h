@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "game/BoardView.h"
+#include "game/GameState.h"
 #include "game/Scorecard.h"
 #include "game/ShakeCue.h"
 #include "game/TurnObserver.h"
@@ -11,16 +11,6 @@
 #include "table/DiceTable.h"
 
 namespace quibbix {
-
-// A game part-way through, for tests: the dice where a roll left them and the card filled so far.
-struct GameSetup {
-    int rollsTaken = 0;                              // with 0 the dice stand in the start row
-    std::array<int, DieCount> faces{6, 6, 6, 6, 6};  // pips
-    std::array<TwipsPoint, DieCount> spots{};
-    Scorecard::Boxes boxes{};
-    bool bonus = false;
-    bool fiveOfAKindScored = false;
-};
 
 // The turn flow: what each thing the player does on the board means for the game. The game owns
 // its state, shows it through the view and reaches the outside world only through the services.
@@ -30,7 +20,11 @@ class Game {
 
     // Brings the game into the new-game state and shows it.
     void start();
-    void start(const GameSetup& setup);
+    // Starts a game part-way through, as `state` has it (for tests and set-ups).
+    void start(const GameState& state);
+
+    // The game as it stands.
+    GameState state() const;
 
     // A click on Roll: rolls unless the turn's three rolls are used or the card is full.
     void roll();
@@ -45,8 +39,6 @@ class Game {
     void undo();
     // Whether undo() would take an entry back now.
     bool canUndo() const { return beforeLastEntry_.has_value(); }
-    // Whether undo() took anything back in this game.
-    bool undoUsed() const { return undoUsed_; }
     // A click on Reset: clears the card for a new game, if the player confirms.
     void reset();
     // A click on Quit: whether the player confirms.
@@ -56,12 +48,13 @@ class Game {
 
     // The player was shown best play's hint in this game; its record says so. A new game clears it.
     void noteHintShown() { hintShown_ = true; }
-    bool hintShown() const { return hintShown_; }
 
   private:
     // Rolls still allowed in this turn: none once the card is full.
-    int rollsLeft() const;
+    int rollsLeft() const { return cardFull() ? 0 : RollsPerTurn - rollsTaken_; }
     bool cardFull() const { return !card_.hasOpenBox(); }
+    // Puts the card, the dice and the turn back as `state` has them.
+    void restore(const GameState& state);
 
     void rollDice();
     // Ends the turn and shows and cheers the five of a kind before its award is entered.
@@ -76,13 +69,6 @@ class Game {
     void showPointsOnOffer();
     void showRollsLeft();
 
-    // The game as it stood before the last score entry.
-    struct BeforeEntry {
-        Scorecard card;
-        std::array<Die, DieCount> dice;
-        int rollsTaken = 0;
-    };
-
     BoardView& view_;
     const TableSize tableSize_;
     Services services_;
@@ -91,7 +77,9 @@ class Game {
     ShakeCue shake_;
     int rollsTaken_ = 0;  // in this turn, 0..3; 0 means the turn has not started
     bool hintShown_ = false;
-    std::optional<BeforeEntry> beforeLastEntry_;  // none once a roll, a reset or an undo followed
+    // The game as it stood before the last score entry; none once a roll, a reset or an undo
+    // followed.
+    std::optional<GameState> beforeLastEntry_;
     bool undoUsed_ = false;
     bool recorded_ = false;  // this game's full card has gone to the record
     TurnObserver* observer_ = nullptr;

@@ -1,6 +1,5 @@
 #include "game/Scorecard.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace quibbix {
@@ -21,55 +20,38 @@ int64_t addClamped(int64_t a, int64_t b) {
 
 }  // namespace
 
-bool Scorecard::hasOpenBox() const {
-    return std::any_of(boxes_.begin(), boxes_.end(), [](const auto& box) { return !box; });
-}
-
-std::optional<int64_t> Scorecard::bonus() const {
-    return bonus_ ? std::optional<int64_t>(UpperBonus) : std::nullopt;
-}
-
 void Scorecard::enter(Box box, int64_t points) {
-    boxes_[box] = points;
+    card_.boxes[box] = points;
     int64_t upper = 0;
     for (Box upperBox : AllBoxes) {
         if (isUpper(upperBox)) {
-            upper = addClamped(upper, boxes_[upperBox].value_or(0));
+            upper = addClamped(upper, card_.boxes[upperBox].value_or(0));
         }
     }
-    bonus_ = bonus_ || upper > UpperBonusThreshold;
+    if (upper > UpperBonusThreshold) {
+        card_.bonus = UpperBonus;
+    }
     updateTotal();
 }
 
 void Scorecard::updateTotal() {
-    int64_t sum = bonus_ ? UpperBonus : 0;
-    for (const auto& box : boxes_) {
+    int64_t sum = card_.bonus.value_or(0);
+    for (const auto& box : card_.boxes) {
         sum = addClamped(sum, box.value_or(0));
     }
-    total_ = sum;
+    card_.total = sum;
 }
 
 void Scorecard::takeFiveOfAKindAward() {
-    auto& box = boxes_[Box::FiveOfAKind];
-    box = addClamped(box.value_or(0), fiveOfAKindScored_ ? LaterAward : FirstAward);
-    fiveOfAKindScored_ = true;
+    auto& box = card_.boxes[Box::FiveOfAKind];
+    // Only an award puts more than 0 in the box.
+    const bool awardedBefore = box.value_or(0) > 0;
+    box = addClamped(box.value_or(0), awardedBefore ? LaterAward : FirstAward);
     updateTotal();
 }
 
-int64_t Scorecard::fiveOfAKindAwards() const {
-    // The box holds 0 or nothing before the first award, then the awards on top of that; no click
-    // enters anything but 0 there, since five equal dice score themselves as they land.
-    if (!fiveOfAKindScored_) {
-        return 0;
-    }
-    return 1 + (boxes_[Box::FiveOfAKind].value_or(0) - FirstAward) / LaterAward;
-}
-
 void Scorecard::clear() {
-    boxes_ = {};
-    bonus_ = false;
-    total_.reset();
-    fiveOfAKindScored_ = false;
+    card_ = {};
 }
 
 }  // namespace quibbix

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/Box.h"
+#include "game/GameState.h"
 #include "game/Rules.h"
 
 namespace quibbix {
@@ -15,24 +16,23 @@ inline constexpr int64_t UpperBonus = Rules.upperBonus;
 // five-of-a-kind box grows by 100 with every award and must never wrap.
 class Scorecard {
   public:
-    using Boxes = PerBox<std::optional<int64_t>>;
-
     Scorecard() = default;
-    // A card filled so far, for a game set up part-way through.
-    Scorecard(const Boxes& boxes, bool bonus, bool fiveOfAKindScored)
-        : boxes_(boxes), bonus_(bonus), fiveOfAKindScored_(fiveOfAKindScored) {}
+    // The card exactly as `card` has it: a game set up part-way through, or an entry taken back.
+    explicit Scorecard(const CardState& card) : card_(card) {}
 
-    bool isOpen(Box box) const { return !boxes_[box].has_value(); }
-    bool hasOpenBox() const;
+    const CardState& state() const { return card_; }
+
+    bool isOpen(Box box) const { return !card_.boxes[box].has_value(); }
+    bool hasOpenBox() const { return !card_.full(); }
 
     // What a box holds: none while it is open.
-    std::optional<int64_t> points(Box box) const { return boxes_[box]; }
+    std::optional<int64_t> points(Box box) const { return card_.boxes[box]; }
     // The upper bonus once earned, none before.
-    std::optional<int64_t> bonus() const;
+    std::optional<int64_t> bonus() const { return card_.bonus; }
     // None until the first entry or award of a game.
-    std::optional<int64_t> total() const { return total_; }
+    std::optional<int64_t> total() const { return card_.total; }
     // How many five-of-a-kind awards the card holds.
-    int64_t fiveOfAKindAwards() const;
+    int64_t fiveOfAKindAwards() const { return card_.fiveOfAKindAwards(); }
 
     // Enters a score in an open box, and brings the bonus (once the upper boxes sum to 63 or more)
     // and the total up to date.
@@ -45,10 +45,7 @@ class Scorecard {
   private:
     void updateTotal();
 
-    Boxes boxes_{};
-    bool bonus_ = false;
-    std::optional<int64_t> total_;
-    bool fiveOfAKindScored_ = false;
+    CardState card_;
 };
 
 }  // namespace quibbix

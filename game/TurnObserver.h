@@ -1,10 +1,7 @@
 #pragma once
 
-#include <array>
-
 #include "game/Box.h"
-#include "game/Scorecard.h"
-#include "table/DiceTable.h"
+#include "game/GameState.h"
 
 namespace quibbix {
 
@@ -15,11 +12,9 @@ class TurnObserver {
     virtual ~TurnObserver() = default;
     // A game begins: the game started, or the player confirmed a reset.
     virtual void newGame() = 0;
-    // The dice were rolled keeping `held` (none on a turn's first roll) and now show `faces`, with
-    // `rollsLeft` rolls left; `card` as it stood when they landed, before any award they bring.
-    virtual void rolled(const std::array<bool, DieCount>& held,
-                        const std::array<int, DieCount>& faces, int rollsLeft,
-                        const Scorecard& card) = 0;
+    // The dice were rolled: `game` as it stood when they landed, before any award they bring (the
+    // dice that were held for the roll are still held).
+    virtual void rolled(const GameState& game) = 0;
     // The player entered `points` in `box`.
     virtual void scored(Box box, int points) = 0;
     // The last score entered was taken back: the roll it was entered from waits for a choice again.

@@ -25,6 +25,7 @@ struct TwipsRect {
     int32_t top = 0;
     int32_t width = 0;
     int32_t height = 0;
+    friend bool operator==(const TwipsRect&, const TwipsRect&) = default;
 };
 
 // Nearest whole number, halves going to the even neighbour (6.5 -> 6, 7.5 -> 8).

@@ -35,6 +35,7 @@ struct Die {
     TwipsRect lastRolled;
 
     bool isHeld() const { return holderSlot.has_value(); }
+    friend bool operator==(const Die&, const Die&) = default;
 };
 
 // The five dice on the felt: the roll with its placement, the holder row and the start row.

@@ -29,10 +29,12 @@ class BoardNews : public BoardView {
     std::string placeKnown(int64_t total, std::optional<int64_t> place);
 
     void showDie(int die, int pips, TwipsPoint position, bool held) override;
-    void showBox(Box box, std::optional<int64_t> points) override { told_.boxes[box] = points; }
+    void showBox(Box box, std::optional<int64_t> points) override {
+        told_.card.boxes[box] = points;
+    }
     void showPointsOnOffer(Box, std::optional<int>) override {}
-    void showBonus(std::optional<int64_t> points) override { told_.bonus = points; }
-    void showTotal(std::optional<int64_t> points) override { told_.total = points; }
+    void showBonus(std::optional<int64_t> points) override { told_.card.bonus = points; }
+    void showTotal(std::optional<int64_t> points) override { told_.card.total = points; }
     void showBanner(bool shown) override { told_.banner = shown; }
     void showRollsLeft(int rollsLeft, bool cardFull) override;
     void showRollPointer(RollPointer) override {}

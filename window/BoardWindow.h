@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "advisor/Hint.h"
+#include "advisor/Moment.h"
 #include "game/BoardView.h"
 #include "game/Game.h"
 #include "platform/qt/WindowSystem.h"
@@ -115,7 +115,8 @@ class BoardWindow : public QWidget, private BoardView {
     std::function<std::optional<advisor::Hint>(const advisor::Moment&)> hintAt_;
     std::optional<advisor::Hint> hint_;
     bool hintAsked_ = false;
-    spoken::Board hintBoard_;  // the board the hint was asked for
+    advisor::Moment hintMoment_;  // the game the hint was asked for
+    spoken::Board shownAtHint_;   // what the board showed then: the marks go when that changes
 };
 
 }  // namespace quibbix

@@ -50,28 +50,23 @@ void BoardWindow::offerHints(
     hintAt_ = std::move(hintAt);
     menu_->offer(BoardMenu::Entry::Hint, [this] { showHint(); });
     menu_->enableWhen(BoardMenu::Entry::Hint, [this, available = std::move(available)] {
-        return !news_.told().cardFull && (!available || available());
+        return !game_->state().card.full() && (!available || available());
     });
 }
 
 void BoardWindow::hintsReady() {
     // Asked for while the table was being solved, on a board that has not moved since.
-    if (hintAsked_ && news_.told() == hintBoard_) {
+    if (hintAsked_ && news_.told() == shownAtHint_) {
         showHint();
     }
 }
 
 void BoardWindow::showHint() {
-    const spoken::Board& board = news_.told();
     hint_.reset();
     hintAsked_ = true;
-    hintBoard_ = board;
-    const advisor::Moment moment{.boxes = board.boxes,
-                                 .total = board.total.value_or(0),
-                                 .faces = board.faces,
-                                 .held = board.held,
-                                 .rollsLeft = board.rollsLeft};
-    hint_ = hintAt_(moment);
+    shownAtHint_ = news_.told();
+    hintMoment_ = advisor::Moment::of(game_->state());
+    hint_ = hintAt_(hintMoment_);
     update();
     if (!hint_) {
         return;
@@ -83,7 +78,7 @@ void BoardWindow::showHint() {
             words = spoken::hintToRoll(hint_->expectedFinal);
             break;
         case advisor::Hint::Kind::Hold:
-            words = spoken::hintToHold(board.faces, hint_->held, hint_->expectedFinal);
+            words = spoken::hintToHold(hintMoment_.faces, hint_->held, hint_->expectedFinal);
             break;
         case advisor::Hint::Kind::Score:
             words = spoken::hintToScore(hint_->box, pointsOnOffer_[hint_->box].value_or(0),
@@ -95,7 +90,7 @@ void BoardWindow::showHint() {
 }
 
 void BoardWindow::dropStaleHint() {
-    if (hintAsked_ && !(news_.told() == hintBoard_)) {
+    if (hintAsked_ && !(news_.told() == shownAtHint_)) {
         hintAsked_ = false;
         hint_.reset();
         update();
@@ -113,7 +108,7 @@ void BoardWindow::paintHint(QPainter& painter) {
     if (hint_->kind == advisor::Hint::Kind::Hold) {
         for (int die = 0; die < DieCount; ++die) {
             const bool hold = hint_->held[static_cast<size_t>(die)];
-            const bool putBack = !hold && hintBoard_.held[static_cast<size_t>(die)];
+            const bool putBack = !hold && hintMoment_.held[static_cast<size_t>(die)];
             if (hold || putBack) {
                 ring(painter, QRectF(dice_[die]->geometry()).adjusted(-5, -5, 5, 5),
                      hold ? HintInk : PutBackInk, putBack);

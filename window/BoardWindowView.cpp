@@ -49,8 +49,8 @@ void BoardWindow::showPointsOnOffer(Box box, std::optional<int> points) {
 }
 
 void BoardWindow::describeBox(Box box) {
-    boxes_[box]->describe(
-        QString::fromStdString(spoken::box(box, news_.told().boxes[box], pointsOnOffer_[box])));
+    boxes_[box]->describe(QString::fromStdString(
+        spoken::box(box, news_.told().card.boxes[box], pointsOnOffer_[box])));
 }
 
 void BoardWindow::showBonus(std::optional<int64_t> points) {

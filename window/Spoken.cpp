@@ -166,7 +166,7 @@ namespace {
 std::string undone(const Board& before, const Board& after) {
     std::vector<std::string> parts;
     for (Box b : AllBoxes) {
-        if (before.boxes[b] && !after.boxes[b]) {
+        if (before.card.boxes[b] && !after.card.boxes[b]) {
             parts.push_back(utf8(said(QT_TRANSLATE_NOOP("Spoken", "Undone: %1 open again"))
                                      .arg(nameOf(captionOf(b).name))));
         }
@@ -174,11 +174,11 @@ std::string undone(const Board& before, const Board& after) {
     if (parts.empty()) {
         return sentences({utf8(said(QT_TRANSLATE_NOOP("Spoken", "Nothing to undo")))});
     }
-    if (after.bonus != before.bonus) {
-        parts.push_back(bonus(after.bonus));
+    if (after.card.bonus != before.card.bonus) {
+        parts.push_back(bonus(after.card.bonus));
     }
-    if (after.total != before.total) {
-        parts.push_back(total(after.total));
+    if (after.card.total != before.card.total) {
+        parts.push_back(total(after.card.total));
     }
     parts.push_back(utf8(capitalised(rollsLeftText(after.rollsLeft))));
     return sentences(parts);
@@ -212,8 +212,7 @@ std::string news(Move move, const Board& before, const Board& after) {
     if (awarded) {
         parts.push_back(banner());
     }
-    const bool cardChanged =
-        after.boxes != before.boxes || after.bonus != before.bonus || after.total != before.total;
+    const bool cardChanged = after.card != before.card;
     if (move == Move::Reset) {
         if (cardChanged || after.faces != before.faces || after.held != before.held ||
             after.rollsLeft != before.rollsLeft) {
@@ -222,16 +221,16 @@ std::string news(Move move, const Board& before, const Board& after) {
         return sentences(parts);
     }
     for (Box b : AllBoxes) {
-        const std::optional<int64_t> shown = after.boxes[b];
-        if (shown != before.boxes[b] && shown) {
+        const std::optional<int64_t> shown = after.card.boxes[b];
+        if (shown != before.card.boxes[b] && shown) {
             parts.push_back(box(b, shown));
         }
     }
-    if (after.bonus != before.bonus && after.bonus) {
-        parts.push_back(bonus(after.bonus));
+    if (after.card.bonus != before.card.bonus && after.card.bonus) {
+        parts.push_back(bonus(after.card.bonus));
     }
-    if (after.total != before.total && after.total) {
-        parts.push_back(total(after.total));
+    if (after.card.total != before.card.total && after.card.total) {
+        parts.push_back(total(after.card.total));
     }
     if (after.cardFull && !before.cardFull) {
         parts.push_back(utf8(said(QT_TRANSLATE_NOOP("Spoken", "The card is full"))));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/Box.h"
+#include "game/GameState.h"
 #include "table/DiceTable.h"
 
 // What a screen reader says for each control of the board and for each change a move makes: what
@@ -40,9 +41,7 @@ std::string bestPlayExpected(double expectedFinal);
 struct Board {
     std::array<int, DieCount> faces{};  // pips
     std::array<bool, DieCount> held{};
-    PerBox<std::optional<int64_t>> boxes{};
-    std::optional<int64_t> bonus;
-    std::optional<int64_t> total;
+    CardState card;
     bool banner = false;
     int rollsLeft = 0;
     bool cardFull = false;

@@ -41,7 +41,7 @@ struct PlayedGame {
             while (journal.entries().back().decision.kind == Decision::Kind::Pending) {
                 const JournalEntry& roll = journal.entries().back();
                 const auto choices =
-                    advisor.choicesAfterRoll(roll.card(), roll.faces, roll.rollsLeft);
+                    advisor.choicesAfterRoll(roll.turnStart(), roll.faces, roll.rollsLeft);
                 const Choice& chosen = pick(choices, roll);
                 if (chosen.box) {
                     game.scoreBox(*chosen.box);
@@ -61,7 +61,7 @@ struct PlayedGame {
             return false;
         }
         const JournalEntry& last = journal.entries().back();
-        TurnStart after = last.card();
+        TurnStart after = last.turnStart();
         if (last.decision.kind == Decision::Kind::Score) {
             after = after.afterScoring(last.decision.box, last.decision.points);
         } else if (last.decision.kind == Decision::Kind::FiveOfAKind) {
@@ -107,7 +107,7 @@ TEST(GameJournal, KeepsEachRollWithTheDecisionTakenAndStartsAgainWithANewGame) {
     EXPECT_EQ(entries[2].decision.kind, Decision::Kind::Score);
     for (const JournalEntry& entry : entries) {
         EXPECT_EQ(entry.turn, 1);
-        EXPECT_EQ(entry.card(), TurnStart{});
+        EXPECT_EQ(entry.turnStart(), TurnStart{});
     }
 
     // Undo takes the score back: its roll waits for a choice again, and the next score is its own.
@@ -121,7 +121,7 @@ TEST(GameJournal, KeepsEachRollWithTheDecisionTakenAndStartsAgainWithANewGame) {
     played.game.roll();
     EXPECT_EQ(played.journal.entries().back().turn, 2);
     const Box box = entries[2].decision.box;
-    EXPECT_EQ(played.journal.entries().back().boxes[box], entries[2].decision.points);
+    EXPECT_EQ(played.journal.entries().back().card.boxes[box], entries[2].decision.points);
 
     played.game.reset();
     EXPECT_TRUE(played.journal.entries().empty());
@@ -130,19 +130,20 @@ TEST(GameJournal, KeepsEachRollWithTheDecisionTakenAndStartsAgainWithANewGame) {
 TEST(GameJournal, AFiveOfAKindIsNoDecisionAndEndsTheTurn) {
     GameJournal journal;
     Scorecard card;
-    journal.rolled({}, {4, 4, 4, 1, 2}, 2, card);
-    journal.rolled({true, true, true, false, false}, {4, 4, 4, 4, 4}, 1, card);
+    using testing::landed;
+    journal.rolled(landed({4, 4, 4, 1, 2}, 1, {}, card.state()));
+    journal.rolled(landed({4, 4, 4, 4, 4}, 2, {true, true, true, false, false}, card.state()));
     journal.fiveOfAKindAwarded();
     card.takeFiveOfAKindAward();
-    journal.rolled({}, {1, 2, 3, 4, 6}, 2, card);
+    journal.rolled(landed({1, 2, 3, 4, 6}, 1, {}, card.state()));
 
     const auto& entries = journal.entries();
     ASSERT_EQ(entries.size(), 3U);
     EXPECT_EQ(entries[0].decision.kind, Decision::Kind::Hold);
     EXPECT_EQ(entries[1].decision.kind, Decision::Kind::FiveOfAKind);
     EXPECT_EQ(entries[2].turn, 2);
-    EXPECT_EQ(entries[2].total, 50);
-    EXPECT_EQ(entries[2].card().five, FiveOfAKindBox::Awarded);
+    EXPECT_EQ(entries[2].total(), 50);
+    EXPECT_EQ(entries[2].turnStart().five, FiveOfAKindBox::Awarded);
 
     // Five of a kind ends the turn and scores itself: the expected score moves by the award alone.
     const GameReview review = reviewGame(solution(), entries);

@@ -14,6 +14,7 @@
 #include "game/Game.h"
 #include "ports/Services.h"
 #include "ports/Twips.h"
+#include "tests/core/GameStates.h"
 #include "window/Layout.h"
 
 namespace quibbix::testing {
@@ -167,14 +168,20 @@ struct TestTable {
     }
 
     // Starts from a game part-way through: the dice lie side by side showing these pips after
-    // `rollsTaken` rolls, and the card holds what `setup` says.
-    void lay(std::array<int, DieCount> faces, int rollsTaken = 1, GameSetup setup = {}) {
-        setup.rollsTaken = rollsTaken;
-        setup.faces = faces;
+    // `rollsTaken` rolls, and the card is `card` (or holds `boxes`).
+    void lay(std::array<int, DieCount> faces, int rollsTaken = 1, const CardState& card = {}) {
+        std::array<TwipsPoint, DieCount> spots{};
         for (int die = 0; die < DieCount; ++die) {
-            setup.spots[die] = sideBySide(die);
+            spots[die] = sideBySide(die);
         }
-        game.start(setup);
+        game.start({.card = card, .dice = diceShowing(faces, spots), .rollsTaken = rollsTaken});
+    }
+    void lay(std::array<int, DieCount> faces, int rollsTaken, const GameState& setup) {
+        lay(faces, rollsTaken, setup.card);
+    }
+    void lay(std::array<int, DieCount> faces, int rollsTaken,
+             const PerBox<std::optional<int64_t>>& boxes) {
+        lay(faces, rollsTaken, CardState{.boxes = boxes, .bonus = {}, .total = {}});
     }
 
     // Scripts the next roll: dice side by side along the top of the table, each die that is not

@@ -9,15 +9,15 @@ namespace {
 using testing::TestTable;
 
 // Every box filled but `open`, the upper boxes earning the bonus.
-GameSetup allBut(Box open) {
-    GameSetup setup;
-    const Scorecard::Boxes full{3, 6, 9, 12, 15, 18, 20, 0, 25, 30, 40, 22, 0};
+GameState allBut(Box open) {
+    GameState setup;
+    const PerBox<std::optional<int64_t>> full{3, 6, 9, 12, 15, 18, 20, 0, 25, 30, 40, 22, 0};
     for (Box box : AllBoxes) {
         if (box != open) {
-            setup.boxes[box] = full[box];
+            setup.card.boxes[box] = full[box];
         }
     }
-    setup.bonus = true;
+    setup.card.bonus = UpperBonus;
     return setup;
 }
 
@@ -47,8 +47,8 @@ TEST(Recording, TheFullCardIsRecordedOnceWithEveryBox) {
 
 TEST(Recording, AnUnfinishedGameIsNeverRecorded) {
     TestTable t;
-    GameSetup setup = allBut(Box::Chance);
-    setup.boxes[Box::Ones].reset();
+    GameState setup = allBut(Box::Chance);
+    setup.card.boxes[Box::Ones].reset();
     t.lay({6, 6, 6, 2, 1}, 2, setup);
     t.game.scoreBox(Box::Chance);
     t.questions.answers = {Answer::Yes};
@@ -59,8 +59,8 @@ TEST(Recording, AnUnfinishedGameIsNeverRecorded) {
 // The award of a roll can fill the last box by itself, without a click.
 TEST(Recording, AFiveOfAKindThatFillsTheCardIsRecorded) {
     TestTable t;
-    GameSetup setup = allBut(Box::FiveOfAKind);
-    setup.boxes[Box::Chance] = 22;
+    GameState setup = allBut(Box::FiveOfAKind);
+    setup.card.boxes[Box::Chance] = 22;
     t.game.start(setup);
     t.roll({4, 4, 4, 4, 4});
     ASSERT_EQ(t.records.kept.size(), 1u);
@@ -71,14 +71,12 @@ TEST(Recording, AFiveOfAKindThatFillsTheCardIsRecorded) {
 TEST(Recording, TheAwardsAreCountedFromTheBox) {
     const struct {
         int64_t box;
-        bool scored;
         int64_t awards;
-    } cases[] = {{0, false, 0}, {50, true, 1}, {250, true, 3}};
+    } cases[] = {{0, 0}, {50, 1}, {250, 3}};
     for (const auto& c : cases) {
         TestTable t;
-        GameSetup setup = allBut(Box::Chance);
-        setup.boxes[Box::FiveOfAKind] = c.box;
-        setup.fiveOfAKindScored = c.scored;
+        GameState setup = allBut(Box::Chance);
+        setup.card.boxes[Box::FiveOfAKind] = c.box;
         t.lay({6, 6, 6, 2, 1}, 2, setup);
         t.game.scoreBox(Box::Chance);
         ASSERT_EQ(t.records.kept.size(), 1u);
@@ -90,8 +88,8 @@ TEST(Recording, TheAwardsAreCountedFromTheBox) {
 // record stays the game's result. An undo before that is recorded with the game.
 TEST(Recording, AnUndoIsRecordedAndTheFullCardIsNotUndone) {
     TestTable t;
-    GameSetup setup = allBut(Box::Chance);
-    setup.boxes[Box::Ones].reset();
+    GameState setup = allBut(Box::Chance);
+    setup.card.boxes[Box::Ones].reset();
     t.lay({6, 6, 6, 2, 1}, 2, setup);
     t.game.scoreBox(Box::Ones);  // a misclick, taken back
     t.game.undo();

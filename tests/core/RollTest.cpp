@@ -165,9 +165,9 @@ TEST(Roll, ARollIsRefusedAfterTheThirdRollAndOnAFullCard) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TestTable t;
-        GameSetup setup;
+        GameState setup;
         if (c.cardFull) {
-            setup.boxes.fill(5);
+            setup.card.boxes.fill(5);
         }
         t.lay({1, 2, 3, 4, 5}, c.rollsTaken, setup);
         const auto before = t.view.dice;

@@ -87,9 +87,9 @@ TEST(Scorecard, EveryOpenBoxOffersItsPointsForTheDiceOnTheTable) {
     const PerBox<std::optional<int>> none{};
     EXPECT_EQ(t.view.pointsOnOffer, none);  // before the first roll
 
-    Scorecard::Boxes boxes{};
+    PerBox<std::optional<int64_t>> boxes{};
     boxes[Box::Ones] = 3;
-    t.lay({2, 2, 2, 5, 5}, 1, {.boxes = boxes});
+    t.lay({2, 2, 2, 5, 5}, 1, boxes);
     const PerBox<std::optional<int>> fullHouse{std::nullopt, 6, 0, 0,  10, 0, 16, 0,
                                                25,           0, 0, 16, 0};
     EXPECT_EQ(t.view.pointsOnOffer, fullHouse);
@@ -123,8 +123,8 @@ TEST(Scorecard, UpperBonusNeedsMoreThan62) {
     } cases[] = {{2, "", "62"}, {3, "35", "98"}};
     for (const auto& c : cases) {
         TestTable t;
-        GameSetup setup;
-        setup.boxes = {c.ones, 6, 9, 12, 15};
+        GameState setup;
+        setup.card.boxes = {c.ones, 6, 9, 12, 15};
         t.lay({6, 6, 6, 1, 2}, 1, setup);  // three sixes: 18 in box 5
         t.game.scoreBox(Box::Sixes);
         EXPECT_EQ(t.view.boxes[Box::Sixes], "18");
@@ -140,11 +140,11 @@ TEST(Scorecard, TotalAddsEveryBoxAndTheBonus) {
     } cases[] = {{false, "36"}, {true, "71"}};
     for (const auto& c : cases) {
         TestTable t;
-        GameSetup setup;
-        setup.boxes[Box::Ones] = 3;
-        setup.boxes[Box::ThreeOfAKind] = 0;
-        setup.boxes[Box::FullHouse] = 25;
-        setup.bonus = c.bonus;
+        GameState setup;
+        setup.card.boxes[Box::Ones] = 3;
+        setup.card.boxes[Box::ThreeOfAKind] = 0;
+        setup.card.boxes[Box::FullHouse] = 25;
+        setup.card.bonus = c.bonus ? std::optional<int64_t>(UpperBonus) : std::nullopt;
         t.lay({2, 2, 2, 2, 1}, 1, setup);
         t.game.scoreBox(Box::Twos);  // four twos: 8
         EXPECT_EQ(t.view.total, c.total) << (c.bonus ? "with" : "without") << " bonus";
@@ -153,11 +153,10 @@ TEST(Scorecard, TotalAddsEveryBoxAndTheBonus) {
 
 TEST(Scorecard, TotalsBeyondSixteenBitsStayRight) {
     TestTable t;
-    GameSetup setup;
-    setup.boxes[Box::FiveOfAKind] = 32700;  // hundreds of awards in one game
-    setup.boxes[Box::Chance] = 30;
-    setup.bonus = true;
-    setup.fiveOfAKindScored = true;
+    GameState setup;
+    setup.card.boxes[Box::FiveOfAKind] = 32700;  // hundreds of awards in one game
+    setup.card.boxes[Box::Chance] = 30;
+    setup.card.bonus = UpperBonus;
     t.game.start(setup);
     t.roll({5, 5, 5, 5, 5});
     EXPECT_EQ(t.view.boxes[Box::FiveOfAKind], "32800");
@@ -167,19 +166,17 @@ TEST(Scorecard, TotalsBeyondSixteenBitsStayRight) {
 TEST(Scorecard, FiveOfAKindAwards50Then100) {
     const struct {
         std::optional<int64_t> before;
-        bool fiveOfAKindScored;
         const char* after;
         const char* next;
     } cases[] = {
-        {std::nullopt, false, "50", "150"},
-        {50, true, "150", "250"},
-        {0, false, "50", "150"},  // a zero entered by the player still receives the award
+        {std::nullopt, "50", "150"},
+        {50, "150", "250"},
+        {0, "50", "150"},  // a zero entered by the player still receives the award
     };
     for (const auto& c : cases) {
         TestTable t;
-        GameSetup setup;
-        setup.boxes[Box::FiveOfAKind] = c.before;
-        setup.fiveOfAKindScored = c.fiveOfAKindScored;
+        GameState setup;
+        setup.card.boxes[Box::FiveOfAKind] = c.before;
         t.game.start(setup);
         t.roll({4, 4, 4, 4, 4});
         EXPECT_EQ(t.view.boxes[Box::FiveOfAKind], c.after);
@@ -235,8 +232,8 @@ TEST(Scorecard, TheAwardPaintsBannerAndDiceBeforeTheCheerAndEntersAfterIt) {
 
 TEST(Scorecard, ResetAnsweredNoChangesNothing) {
     TestTable t;
-    GameSetup setup;
-    setup.boxes[Box::Fours] = 12;
+    GameState setup;
+    setup.card.boxes[Box::Fours] = 12;
     t.lay({2, 2, 2, 3, 4}, 2, setup);
     t.questions.answers = {Answer::No};
     t.game.reset();
@@ -251,9 +248,9 @@ TEST(Scorecard, ResetAnsweredNoChangesNothing) {
 
 TEST(Scorecard, ResetAnsweredYesStartsANewGame) {
     TestTable t;
-    GameSetup setup;
-    setup.boxes[Box::Ones] = 3;
-    setup.bonus = true;
+    GameState setup;
+    setup.card.boxes[Box::Ones] = 3;
+    setup.card.bonus = UpperBonus;
     t.game.start(setup);
     t.roll({3, 3, 3, 3, 3});  // award, banner up
     t.roll({1, 2, 3, 4, 5});
@@ -279,13 +276,13 @@ TEST(Scorecard, ResetAnsweredYesStartsANewGame) {
 
 TEST(Scorecard, RollingNeedsAnOpenBoxAnywhereOnTheCard) {
     TestTable t;
-    GameSetup setup;
-    setup.boxes.fill(0);
+    GameState setup;
+    setup.card.boxes.fill(0);
     t.game.start(setup);
     EXPECT_EQ(t.pointerOverRoll(), RollPointer::NoEntry);
     for (Box open : AllBoxes) {
-        setup.boxes.fill(0);
-        setup.boxes[open].reset();
+        setup.card.boxes.fill(0);
+        setup.card.boxes[open].reset();
         t.game.start(setup);
         EXPECT_EQ(t.pointerOverRoll(), RollPointer::Arrow) << captionOf(open).name << " open";
     }
@@ -293,9 +290,9 @@ TEST(Scorecard, RollingNeedsAnOpenBoxAnywhereOnTheCard) {
 
 TEST(Scorecard, AFullCardRefusesEveryAction) {
     TestTable t;
-    GameSetup setup;
-    setup.boxes.fill(1);
-    setup.boxes[Box::Chance].reset();
+    GameState setup;
+    setup.card.boxes.fill(1);
+    setup.card.boxes[Box::Chance].reset();
     t.lay({2, 3, 4, 5, 6}, 1, setup);
     t.game.scoreBox(Box::Chance);  // the last open box
     ASSERT_EQ(t.view.boxes[Box::Chance], "20");

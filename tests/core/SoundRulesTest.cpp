@@ -19,8 +19,8 @@ TEST(SoundRules, TheShakePlaysOnceAfterStartAndAfterEachBoxClick) {
     t.pointerOverRoll();
     EXPECT_EQ(t.cues.played, (std::vector<Cue>{Cue::Shake, Cue::Shake}));
 
-    GameSetup setup;
-    setup.boxes[Box::Fives] = 5;
+    GameState setup;
+    setup.card.boxes[Box::Fives] = 5;
     t.lay({1, 2, 3, 4, 5}, 3, setup);
     t.pointerOverRoll();
     t.game.scoreBox(Box::Fives);  // a filled box: refused, and armed all the same
@@ -84,8 +84,8 @@ TEST(SoundRules, RefusedActionsAreSilent) {
     t.game.toggleDie(0);  // before the first roll
     t.lay({1, 2, 3, 4, 5}, 3);
     t.game.roll();
-    GameSetup full;
-    full.boxes.fill(1);
+    GameState full;
+    full.card.boxes.fill(1);
     t.game.start(full);
     t.game.roll();
     EXPECT_TRUE(t.cues.played.empty());
@@ -103,9 +103,9 @@ TEST(SoundRules, ThePointerOverRollTellsWhetherARollWouldGo) {
     };
     for (const auto& c : cases) {
         TestTable t;
-        GameSetup setup;
+        GameState setup;
         if (c.cardFull) {
-            setup.boxes.fill(0);
+            setup.card.boxes.fill(0);
         }
         t.lay({1, 2, 3, 4, 5}, c.rollsTaken, setup);
         EXPECT_EQ(t.pointerOverRoll(), c.pointer)

@@ -102,9 +102,9 @@ TEST(Spoken, AnOpenBoxTellsWhatItWouldScoreWithTheDiceOnTheTable) {
 spoken::Board midGame() {
     spoken::Board board;
     board.faces = {3, 4, 5, 6, 6};
-    board.boxes[Box::Sixes] = 18;
-    board.boxes[Box::Chance] = 20;
-    board.total = 38;
+    board.card.boxes[Box::Sixes] = 18;
+    board.card.boxes[Box::Chance] = 20;
+    board.card.total = 38;
     board.rollsLeft = 2;
     return board;
 }
@@ -133,8 +133,8 @@ TEST(Spoken, EachMoveTellsWhatItChanged) {
          [](spoken::Board& b) {
              b.faces = {6, 6, 6, 6, 6};
              b.banner = true;
-             b.boxes[Box::FiveOfAKind] = 50;
-             b.total = 88;
+             b.card.boxes[Box::FiveOfAKind] = 50;
+             b.card.total = 88;
              b.rollsLeft = 3;
          },
          "Rolled six, six, six, six, six. Quibbix!! Five of a kind scored. Quibbix!!, 50. "
@@ -143,23 +143,23 @@ TEST(Spoken, EachMoveTellsWhatItChanged) {
         {"a hold refused", Move::Hold, [](spoken::Board&) {}, ""},
         {"a score", Move::Score,
          [](spoken::Board& b) {
-             b.boxes[Box::LargeStraight] = 40;
-             b.total = 78;
+             b.card.boxes[Box::LargeStraight] = 40;
+             b.card.total = 78;
              b.rollsLeft = 3;
          },
          "Large straight, 40. Total, 78."},
         {"a score with the bonus", Move::Score,
          [](spoken::Board& b) {
-             b.boxes[Box::Fives] = 45;
-             b.bonus = 35;
-             b.total = 118;
+             b.card.boxes[Box::Fives] = 45;
+             b.card.bonus = 35;
+             b.card.total = 118;
          },
          "Fives, 45. Bonus, 35. Total, 118."},
         {"a zero that leaves the total", Move::Score,
-         [](spoken::Board& b) { b.boxes[Box::Ones] = 0; }, "Ones, 0."},
+         [](spoken::Board& b) { b.card.boxes[Box::Ones] = 0; }, "Ones, 0."},
         {"the last score", Move::Score,
          [](spoken::Board& b) {
-             b.boxes[Box::FourOfAKind] = 0;
+             b.card.boxes[Box::FourOfAKind] = 0;
              b.cardFull = true;
              b.rollsLeft = 0;
          },
@@ -175,15 +175,15 @@ TEST(Spoken, EachMoveTellsWhatItChanged) {
         {"a reset answered No", Move::Reset, [](spoken::Board&) {}, ""},
         {"an undo", Move::Undo,
          [](spoken::Board& b) {
-             b.boxes[Box::Chance].reset();
-             b.total = 18;
+             b.card.boxes[Box::Chance].reset();
+             b.card.total = 18;
          },
          "Undone: Chance open again. Total, 18. 2 rolls left."},
         {"an undo of the bonus and the first entry", Move::Undo,
          [](spoken::Board& b) {
-             b.boxes = {};
-             b.bonus.reset();
-             b.total.reset();
+             b.card.boxes = {};
+             b.card.bonus.reset();
+             b.card.total.reset();
          },
          "Undone: Sixes open again. Undone: Chance open again. Total, none. 2 rolls left."},
         {"an undo with nothing to take back", Move::Undo, [](spoken::Board&) {},
@@ -262,10 +262,10 @@ TEST(BoardNews, TheFullCardIsToldWithItsPlaceOnceRecorded) {
             void recordFinished(const FinishedGame&) override { news.awaitPlace(); }
         } records{news};
         Game game(news, testing::BoardTable, Services{random, questions, cues, records});
-        GameSetup setup;
+        GameState setup;
         setup.rollsTaken = 1;
-        setup.faces = {1, 2, 3, 4, 6};
-        setup.boxes = {1, 2, 3, 4, 5, 6, 10, 0, 25, 30, 40, std::nullopt, 0};
+        setup.dice = testing::diceShowing({1, 2, 3, 4, 6});
+        setup.card.boxes = {1, 2, 3, 4, 5, 6, 10, 0, 25, 30, 40, std::nullopt, 0};
         game.start(setup);
         news.moveBegins(spoken::Move::Score);
         game.scoreBox(Box::Chance);

@@ -26,8 +26,8 @@ std::string shown(const FakeView& view) {
     return out.str();
 }
 
-Scorecard::Boxes allBut(Box open) {
-    Scorecard::Boxes boxes{};
+PerBox<std::optional<int64_t>> allBut(Box open) {
+    PerBox<std::optional<int64_t>> boxes{};
     for (Box box : AllBoxes) {
         if (box != open) {
             boxes[box] = 1;
@@ -58,19 +58,19 @@ TEST(Undo, TakesBackTheLastEntryWhileNoRollFollowedIt) {
          [](TestTable& t) { t.game.scoreBox(Box::FullHouse); }, true},
         {"a score that earned the bonus",
          [](TestTable& t) {
-             Scorecard::Boxes boxes{};
+             PerBox<std::optional<int64_t>> boxes{};
              boxes[Box::Ones] = 3;
              boxes[Box::Twos] = 6;
              boxes[Box::Threes] = 9;
              boxes[Box::Fours] = 12;
              boxes[Box::Fives] = 15;
-             t.lay({6, 6, 6, 2, 3}, 1, {.boxes = boxes});
+             t.lay({6, 6, 6, 2, 3}, 1, boxes);
          },
          [](TestTable& t) { t.game.scoreBox(Box::Sixes); }, true},
         // A full card ends the game, which goes to the record as it stands.
         {"not the last box, which filled the card",
          [](TestTable& t) {
-             t.lay({2, 3, 4, 5, 5}, 1, {.boxes = allBut(Box::Chance)});
+             t.lay({2, 3, 4, 5, 5}, 1, allBut(Box::Chance));
          },
          [](TestTable& t) { t.game.scoreBox(Box::Chance); }, false},
         {"only the last of two entries",
@@ -129,7 +129,7 @@ TEST(Undo, TakesBackTheLastEntryWhileNoRollFollowedIt) {
         t.game.undo();
         t.game.undo();  // the second finds nothing more to take back
         EXPECT_EQ(shown(t.view), c.takenBack ? before : after);
-        EXPECT_EQ(t.game.undoUsed(), c.takenBack);
+        EXPECT_EQ(t.game.state().undoUsed, c.takenBack);
         EXPECT_FALSE(t.game.canUndo());
     }
 }
@@ -138,9 +138,9 @@ TEST(Undo, TakesBackTheLastEntryWhileNoRollFollowedIt) {
 // left are those of before.
 TEST(Undo, TheTurnGoesOnAsIfTheEntryHadNotBeen) {
     TestTable t;
-    Scorecard::Boxes boxes = allBut(Box::Chance);
+    PerBox<std::optional<int64_t>> boxes = allBut(Box::Chance);
     boxes[Box::Ones].reset();
-    t.lay({2, 3, 4, 5, 5}, 2, {.boxes = boxes});
+    t.lay({2, 3, 4, 5, 5}, 2, boxes);
     t.game.toggleDie(2);
     t.game.scoreBox(Box::Chance);
     EXPECT_EQ(t.view.rollsLeft, 3);
@@ -161,13 +161,13 @@ TEST(Undo, AGameWithAnUndoIsMarkedUntilTheNextGame) {
     t.game.undo();
     t.game.scoreBox(Box::Chance);
     t.roll({1, 1, 1, 1, 2});
-    EXPECT_TRUE(t.game.undoUsed());
+    EXPECT_TRUE(t.game.state().undoUsed);
     t.questions.answers = {Answer::No};
     t.game.reset();
-    EXPECT_TRUE(t.game.undoUsed());
+    EXPECT_TRUE(t.game.state().undoUsed);
     t.questions.answers = {Answer::Yes};
     t.game.reset();
-    EXPECT_FALSE(t.game.undoUsed());
+    EXPECT_FALSE(t.game.state().undoUsed);
 }
 
 }  // namespace

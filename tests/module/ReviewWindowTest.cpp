@@ -14,6 +14,7 @@
 #include "advisor/SolutionFile.h"
 #include "module/ReviewChart.h"
 #include "module/ReviewWindow.h"
+#include "tests/core/GameStates.h"
 #include "tests/window/GameLanguages.h"
 #include "window/PlayerLanguage.h"
 
@@ -29,13 +30,15 @@ const Solution& solution() {
 
 // A first turn: three sixes kept, then the sixes taken at once; then a five of a kind.
 std::vector<advisor::JournalEntry> firstTurns() {
+    using testing::landed;
     advisor::GameJournal journal;
-    Scorecard card;
-    journal.rolled({}, {6, 6, 2, 6, 3}, 2, card);
-    journal.rolled({true, true, false, true, false}, {6, 6, 5, 6, 1}, 1, card);
+    CardState card;
+    journal.rolled(landed({6, 6, 2, 6, 3}, 1, {}, card));
+    journal.rolled(landed({6, 6, 5, 6, 1}, 2, {true, true, false, true, false}, card));
     journal.scored(Box::Sixes, 18);
-    card.enter(Box::Sixes, 18);
-    journal.rolled({}, {3, 3, 3, 3, 3}, 2, card);
+    card.boxes[Box::Sixes] = 18;
+    card.total = 18;
+    journal.rolled(landed({3, 3, 3, 3, 3}, 1, {}, card));
     journal.fiveOfAKindAwarded();
     return journal.entries();
 }
@@ -43,7 +46,7 @@ std::vector<advisor::JournalEntry> firstTurns() {
 // A game's first roll, not decided yet.
 std::vector<advisor::JournalEntry> firstRoll() {
     advisor::GameJournal journal;
-    journal.rolled({}, {1, 2, 3, 4, 6}, 2, Scorecard{});
+    journal.rolled(testing::landed({1, 2, 3, 4, 6}, 1, {}, {}));
     return journal.entries();
 }
 

@@ -29,10 +29,11 @@ const QColor HintInk(40, 230, 220);
 const QColor PutBackInk(255, 120, 200);
 
 // Dice after a roll, spread over the felt.
-GameSetup rolled(int rollsTaken, std::array<int, DieCount> faces) {
-    return {.rollsTaken = rollsTaken,
-            .faces = faces,
-            .spots = {{{4500, 1500}, {6000, 1500}, {7500, 1500}, {5200, 3000}, {6800, 3000}}}};
+GameState rolled(int rollsTaken, std::array<int, DieCount> faces) {
+    return {.card = {},
+            .dice = testing::diceShowing(
+                faces, {{{4500, 1500}, {6000, 1500}, {7500, 1500}, {5200, 3000}, {6800, 3000}}}),
+            .rollsTaken = rollsTaken};
 }
 
 // The board offering hints from the solution the build solved.
@@ -46,7 +47,7 @@ class Hint : public Window {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
-    void setUp(const GameSetup& setup) {
+    void setUp(const GameState& setup) {
         board.game.start(setup);
         QApplication::processEvents();
     }
@@ -81,15 +82,13 @@ class Hint : public Window {
     }
 
     // H on the board set up so; what the advisor itself advises for the same moment.
-    advisor::Hint hintAfterH(const GameSetup& setup, int rollsLeft) {
+    advisor::Hint hintAfterH(const GameState& setup, int rollsLeft) {
         setUp(setup);
         pressH();
         advisor::Moment moment;
-        moment.faces = setup.faces;
+        moment.faces = setup.faces();
         moment.rollsLeft = rollsLeft;
-        for (Box box : AllBoxes) {
-            moment.boxes[box] = setup.boxes[box];
-        }
+        moment.card.boxes = setup.card.boxes;
         advisor::Advisor advisor(solution);
         return *advisor::hintAt(advisor, solution, moment);
     }
@@ -101,7 +100,7 @@ class Hint : public Window {
 TEST_F(Hint, BeforeTheFirstRollItSaysToRollWithTheExpectedScoreOfANewGame) {
     pressH();
     EXPECT_EQ(news(), "Roll. Best play from here: 258 expected.");
-    EXPECT_TRUE(board.game.hintShown());
+    EXPECT_TRUE(board.game.state().hintShown);
     EXPECT_TRUE(expectedScoreShown());
     for (const char* die : {"die0", "die1", "die2", "die3", "die4"}) {
         EXPECT_FALSE(ringedIn(die, HintInk)) << die;
@@ -109,10 +108,10 @@ TEST_F(Hint, BeforeTheFirstRollItSaysToRollWithTheExpectedScoreOfANewGame) {
 }
 
 TEST_F(Hint, AfterARollWithRollsLeftTheDiceToHoldAreRingedAndTold) {
-    const GameSetup setup = rolled(1, {6, 2, 6, 3, 6});
+    const GameState setup = rolled(1, {6, 2, 6, 3, 6});
     const advisor::Hint expected = hintAfterH(setup, 2);
     ASSERT_EQ(expected.kind, advisor::Hint::Kind::Hold);
-    EXPECT_EQ(news(), spoken::hintToHold(setup.faces, expected.held, expected.expectedFinal));
+    EXPECT_EQ(news(), spoken::hintToHold(setup.faces(), expected.held, expected.expectedFinal));
     for (int die = 0; die < DieCount; ++die) {
         const std::string name = "die" + std::to_string(die);
         EXPECT_EQ(ringedIn(name.c_str(), HintInk), expected.held[static_cast<size_t>(die)]) << name;
@@ -128,7 +127,7 @@ TEST_F(Hint, AHeldDieBestPlayWouldRollIsRingedToPutBack) {
 }
 
 TEST_F(Hint, AfterTheThirdRollTheBoxToTakeIsRingedAndTold) {
-    const GameSetup setup = rolled(3, {2, 3, 4, 5, 6});
+    const GameState setup = rolled(3, {2, 3, 4, 5, 6});
     const advisor::Hint expected = hintAfterH(setup, 0);
     ASSERT_EQ(expected.kind, advisor::Hint::Kind::Score);
     EXPECT_EQ(news(), spoken::hintToScore(expected.box, 40, expected.expectedFinal));
@@ -166,13 +165,13 @@ TEST_F(Hint, TheMarksGoAtAnUndo) {
 }
 
 TEST_F(Hint, OnAFullCardThereIsNoHintAndTheEntryIsGreyedOut) {
-    GameSetup full{.rollsTaken = 0};
+    GameState full;
     for (Box box : AllBoxes) {
-        full.boxes[box] = 0;
+        full.card.boxes[box] = 0;
     }
     setUp(full);
     pressH();
-    EXPECT_FALSE(board.game.hintShown());
+    EXPECT_FALSE(board.game.state().hintShown);
     EXPECT_EQ(news(), "No news yet");
     auto* entry = window.findChild<QAction*>("hintEntry");
     ASSERT_NE(entry, nullptr);
@@ -190,9 +189,9 @@ TEST_F(Hint, TheMenuEntryGivesTheSameHintAsTheKey) {
     setUp(rolled(1, {6, 2, 6, 3, 6}));
     window.findChild<QAction*>("hintEntry")->trigger();
     EXPECT_TRUE(ringedIn("die0", HintInk));
-    EXPECT_TRUE(board.game.hintShown());
+    EXPECT_TRUE(board.game.state().hintShown);
     board.game.start();
-    EXPECT_FALSE(board.game.hintShown());
+    EXPECT_FALSE(board.game.state().hintShown);
 }
 
 // The review asks from a thread of its own while the board asks for a hint: both get the one

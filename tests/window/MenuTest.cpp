@@ -122,7 +122,7 @@ TEST_F(Menu, UndoRestoresTheExactBoard) {
     QCoreApplication::processEvents();
     EXPECT_EQ(gameAsAPlayerSeesIt(window), seenBefore);
     EXPECT_EQ(window.grab().toImage(), before);
-    EXPECT_TRUE(board.game.undoUsed());
+    EXPECT_TRUE(board.game.state().undoUsed);
 }
 
 // F1 opens one window with the rules, in a text a screen reader reads; again, the same one.
