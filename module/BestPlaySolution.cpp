@@ -49,7 +49,8 @@ const advisor::Solution& BestPlaySolution::whole() {
             const std::lock_guard lock(loading_);
             solving = solving_;
         }
-        solving.wait();
+        // Throws what stopped the solving: there is no solution to give then.
+        solving.get();
     }
     return *solution_;
 }

@@ -33,6 +33,7 @@ class BestPlaySolution : public QObject {
     bool loaded() const { return loaded_.load(std::memory_order_acquire); }
 
     // The whole solution, from any thread: waits while it is read, or solved when it must be.
+    // Throws what stopped the solving (out of memory, say), as often as it is asked.
     const advisor::Solution& whole();
 
   signals:

@@ -6,9 +6,14 @@
 #include <QLabel>
 #include <QThreadPool>
 #include <QTreeWidget>
+#include <QUnhandledException>
 #include <QVBoxLayout>
 #include <QtConcurrentRun>
 #include <cmath>
+#include <exception>
+#include <iostream>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "game/Scoring.h"
@@ -16,6 +21,19 @@
 
 namespace quibbix {
 namespace {
+
+// What an exception caught by the thread pool says.
+std::string whatOf(const std::exception_ptr& failure) {
+    try {
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    } catch (const std::exception& thrown) {
+        return thrown.what();
+    } catch (...) {
+    }
+    return "an unknown failure";
+}
 
 using advisor::Decision;
 
@@ -116,7 +134,17 @@ void ReviewWindow::review(std::vector<advisor::JournalEntry> entries) {
     reviewing_ = std::make_unique<QFutureWatcher<advisor::GameReview>>();
     connect(reviewing_.get(), &QFutureWatcherBase::finished, this, [this] {
         working_ = false;
-        showReview(reviewing_->result());
+        std::optional<advisor::GameReview> review;
+        try {
+            review = reviewing_->result();
+        } catch (const QUnhandledException& failure) {
+            std::cerr << "quibbix: the game cannot be reviewed: " << whatOf(failure.exception())
+                      << '\n';
+            summary_->setText(QCoreApplication::translate(
+                "Review", "Best play could not be worked out, so the game cannot be reviewed."));
+            return;
+        }
+        showReview(*review);
     });
     // The worker holds nothing of the window, which may be gone by the time it ends.
     reviewing_->setFuture(

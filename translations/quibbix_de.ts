@@ -761,6 +761,10 @@ seines Spielbretts.</translation>
         <source>No decision taken yet. Best play from the start: %1.</source>
         <translation>Noch keine Entscheidung getroffen. Optimales Spiel von Anfang an: %1.</translation>
     </message>
+    <message>
+        <source>Best play could not be worked out, so the game cannot be reviewed.</source>
+        <translation>Das optimale Spiel konnte nicht berechnet werden, daher ist keine Spielanalyse möglich.</translation>
+    </message>
 </context>
 <context>
     <name>Spoken</name>

@@ -761,6 +761,10 @@ forma de su tablero.</translation>
         <source>No decision taken yet. Best play from the start: %1.</source>
         <translation>Aún no se ha tomado ninguna decisión. Juego óptimo desde el principio: %1.</translation>
     </message>
+    <message>
+        <source>Best play could not be worked out, so the game cannot be reviewed.</source>
+        <translation>No se pudo calcular el juego óptimo, así que no hay revisión de la partida.</translation>
+    </message>
 </context>
 <context>
     <name>Spoken</name>

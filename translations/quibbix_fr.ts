@@ -761,6 +761,10 @@ forme de son plateau.</translation>
         <source>No decision taken yet. Best play from the start: %1.</source>
         <translation>Aucune décision prise pour l’instant. Jeu optimal dès le début&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>Best play could not be worked out, so the game cannot be reviewed.</source>
+        <translation>Le jeu optimal n’a pas pu être calculé&#xa0;: la revue de la partie est impossible.</translation>
+    </message>
 </context>
 <context>
     <name>Spoken</name>

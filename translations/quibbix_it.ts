@@ -761,6 +761,10 @@ forma del suo tabellone.</translation>
         <source>No decision taken yet. Best play from the start: %1.</source>
         <translation>Ancora nessuna decisione presa. Gioco ottimale dall’inizio: %1.</translation>
     </message>
+    <message>
+        <source>Best play could not be worked out, so the game cannot be reviewed.</source>
+        <translation>Non è stato possibile calcolare il gioco ottimale: la revisione della partita non è disponibile.</translation>
+    </message>
 </context>
 <context>
     <name>Spoken</name>

@@ -761,6 +761,10 @@ do seu tabuleiro.</translation>
         <source>No decision taken yet. Best play from the start: %1.</source>
         <translation>Nenhuma decisão tomada ainda. Estratégia ideal desde o início: %1.</translation>
     </message>
+    <message>
+        <source>Best play could not be worked out, so the game cannot be reviewed.</source>
+        <translation>Não foi possível calcular a estratégia ideal, então não há revisão do jogo.</translation>
+    </message>
 </context>
 <context>
     <name>Spoken</name>

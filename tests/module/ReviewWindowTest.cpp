@@ -9,6 +9,7 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <string>
 
 #include "advisor/SolutionFile.h"
@@ -110,6 +111,18 @@ TEST(ReviewWindow, BeforeAnyDecisionShowsBestPlayAlone) {
 
     EXPECT_EQ(window.findChild<QTreeWidget*>("reviewDecisions")->topLevelItemCount(), 0);
     EXPECT_EQ(window.findChild<QLabel*>("reviewSummary")->text(), BestPlayAlone);
+}
+
+// Best play that could not be worked out (no memory for it, say) leaves the review saying so.
+TEST(ReviewWindow, BestPlayThatFailsIsSaid) {
+    QThreadPool workers;
+    ReviewWindow window([]() -> const Solution& { throw std::bad_alloc(); }, workers);
+    window.review(firstTurns());
+    QTRY_VERIFY(!window.working());
+
+    EXPECT_EQ(window.findChild<QTreeWidget*>("reviewDecisions")->topLevelItemCount(), 0);
+    EXPECT_EQ(window.findChild<QLabel*>("reviewSummary")->text(),
+              "Best play could not be worked out, so the game cannot be reviewed.");
 }
 
 // The summary over the chart is shown whole in every language, in the window as it opens, in at
