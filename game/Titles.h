@@ -2,7 +2,7 @@
 
 // The titles the player sees on the board's window and on the boxes the game asks its questions
 // in: the game's name, the same in every language. The end-to-end tests find the windows by them
-// (tests/geometry writes them out for the scripts).
+// (tools/geometry writes them out for the scripts).
 namespace quibbix {
 
 inline constexpr char BoardTitle[] = "QuibBix!";

@@ -111,7 +111,7 @@ for page in "${man_pages[@]}"; do
 done
 echo "ok   - desktop entry, metainfo and the man pages pass their validators"
 
-E2E_ARTIFACTS=$build/artifacts E2E_GEOMETRY=$build/tests/geometry \
+E2E_ARTIFACTS=$build/artifacts E2E_GEOMETRY=$build/tools/geometry \
     bash tests/e2e/installed.sh "$root/usr/games/quibbix"
 
 # The package manager itself: install with apt-get, check every file, purge, check nothing is

@@ -15,8 +15,8 @@ export LANG=C.UTF-8
 unset LANGUAGE LC_ALL LC_MESSAGES
 
 export E2E_ARTIFACTS=${E2E_ARTIFACTS:-/tmp/quibbix-record-turn}
-# The board's places, written by the build of the tests beside that program (tests/geometry).
-export E2E_GEOMETRY=${E2E_GEOMETRY:-$(dirname "$bin")/tests/geometry}
+# The board's places, written by the build of the tests beside that program (tools/geometry).
+export E2E_GEOMETRY=${E2E_GEOMETRY:-$(dirname "$bin")/tools/geometry}
 # shellcheck source=../tests/e2e/game.sh
 source "$repo/tests/e2e/game.sh"
 e2e_init record-turn

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "FakeView.h"
-#include "sound/FileCuePlayer.h"
-#include "sound/SoundCues.h"
 
 namespace quibbix {
 namespace {
@@ -110,37 +108,6 @@ TEST(SoundRules, ThePointerOverRollTellsWhetherARollWouldGo) {
         t.lay({1, 2, 3, 4, 5}, c.rollsTaken, setup);
         EXPECT_EQ(t.pointerOverRoll(), c.pointer)
             << "rolls taken " << c.rollsTaken << (c.cardFull ? ", card full" : "");
-    }
-}
-
-TEST(SoundRules, CueFilesLieBesideTheProgram) {
-    const struct {
-        Cue cue;
-        const char* directory;
-        const char* path;
-    } cases[] = {
-        {Cue::Roll, "/opt/quibbix", "/opt/quibbix/rolldice.wav"},
-        {Cue::Shake, "/opt/quibbix", "/opt/quibbix/Shakedice.wav"},
-        {Cue::DieClick, "/opt/quibbix", "/opt/quibbix/softplop.wav"},
-        {Cue::Cheer, "/opt/quibbix", "/opt/quibbix/cheer.wav"},
-        {Cue::Reset, "/opt/quibbix", "/opt/quibbix/pop2.wav"},
-        {Cue::Roll, "/", "/rolldice.wav"},
-    };
-    struct Directory : ProgramDirectory {
-        std::string directory;
-        std::string path() const override { return directory; }
-    };
-    struct Output : AudioOutput {
-        std::vector<std::string> files;
-        void playFile(const std::string& file) override { files.push_back(file); }
-    };
-    for (const auto& c : cases) {
-        Directory directory;
-        directory.directory = c.directory;
-        Output output;
-        FileCuePlayer player(directory, output);
-        player.play(c.cue);
-        EXPECT_EQ(output.files, std::vector<std::string>{c.path});
     }
 }
 

@@ -1,5 +1,5 @@
 """The board's places and sizes for the Python helpers of the end-to-end tests: geometry.py, which
-the build writes from the program's own headers and pictures (tests/geometry), in the folder that
+the build writes from the program's own headers and pictures (tools/geometry), in the folder that
 E2E_GEOMETRY names (tests/e2e/game.sh sets it). `from board import geometry`."""
 import os
 import sys

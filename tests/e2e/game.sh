@@ -7,13 +7,13 @@
 source "$(dirname "${BASH_SOURCE[0]}")/harness.sh"
 
 # The board's places and sizes, generated from the program's own headers and pictures when the
-# tests are built (tests/geometry): the window's size and cut, the controls (x0 y0 x1 y1 corners
+# tests are built (tools/geometry): the window's size and cut, the controls (x0 y0 x1 y1 corners
 # included, and the middle of each as *_AT), the dice, the start row, the holder, the score boxes,
 # and the titles of the board's window and of the question boxes (GAME_TITLE, SCORE_ZERO_TITLE,
 # RESET_TITLE, QUIT_TITLE).
 # E2E_GEOMETRY names the folder (ctest sets it); by default it is the one of the build tree of the
 # program the test was given.
-export E2E_GEOMETRY=${E2E_GEOMETRY:-$(cd "$(dirname "${1:-.}")" && pwd)/tests/geometry}
+export E2E_GEOMETRY=${E2E_GEOMETRY:-$(cd "$(dirname "${1:-.}")" && pwd)/tools/geometry}
 [[ -r $E2E_GEOMETRY/geometry.sh ]] || {
     echo "no $E2E_GEOMETRY/geometry.sh: build the tests (target quibbix_test_geometry_files) or set E2E_GEOMETRY" >&2
     exit 1

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "sound/FileCuePlayer.h"
@@ -80,6 +81,37 @@ TEST_F(SoundLookup, TheCuePlayerPlaysTheInstalledCopy) {
     player.play(Cue::Roll);
     ASSERT_EQ(output.files.size(), 1u);
     EXPECT_TRUE(fs::equivalent(output.files[0], shared() / "rolldice.wav")) << output.files[0];
+}
+
+TEST(CueFiles, LieBesideTheProgram) {
+    const struct {
+        Cue cue;
+        const char* directory;
+        const char* path;
+    } cases[] = {
+        {Cue::Roll, "/opt/quibbix", "/opt/quibbix/rolldice.wav"},
+        {Cue::Shake, "/opt/quibbix", "/opt/quibbix/Shakedice.wav"},
+        {Cue::DieClick, "/opt/quibbix", "/opt/quibbix/softplop.wav"},
+        {Cue::Cheer, "/opt/quibbix", "/opt/quibbix/cheer.wav"},
+        {Cue::Reset, "/opt/quibbix", "/opt/quibbix/pop2.wav"},
+        {Cue::Roll, "/", "/rolldice.wav"},
+    };
+    struct Directory : ProgramDirectory {
+        std::string directory;
+        std::string path() const override { return directory; }
+    };
+    struct Output : AudioOutput {
+        std::vector<std::string> files;
+        void playFile(const std::string& file) override { files.push_back(file); }
+    };
+    for (const auto& c : cases) {
+        Directory directory;
+        directory.directory = c.directory;
+        Output output;
+        FileCuePlayer player(directory, output);
+        player.play(c.cue);
+        EXPECT_EQ(output.files, std::vector<std::string>{c.path});
+    }
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "FakeView.h"
+#include "tests/core/FakeView.h"
 #include "window/BoardNews.h"
 #include "window/EnglishPlurals.h"
 #include "window/Spoken.h"
