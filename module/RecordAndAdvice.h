@@ -61,10 +61,10 @@ inline constexpr char MakeRecordAndAdviceName[] = "quibbix_make_record_and_advic
 inline constexpr char RecordAndAdviceVersionName[] = "quibbix_record_and_advice_version";
 // The number of this interface, by this name: what crosses between the program and the module
 // (RecordAndAdvice, its Board, MakeRecordAndAdvice and every type they pass: FinishedGame,
-// advisor::JournalEntry, advisor::Moment, advisor::Hint). Raise it with any change to one of them:
-// the program loads only a module of its own version and interface, so that a module built before
-// the change is refused rather than called with types it does not know.
-inline constexpr int RecordAndAdviceInterface = 1;
+// advisor::JournalEntry, advisor::Moment, advisor::Hint, and the CardState in them). Raise it with
+// any change to one of them: the program loads only a module of its own version and interface, so
+// that a module built before the change is refused rather than called with types it does not know.
+inline constexpr int RecordAndAdviceInterface = 2;  // 2: the moment and the journal carry the card
 inline constexpr char RecordAndAdviceInterfaceName[] = "quibbix_record_and_advice_interface";
 
 }  // namespace quibbix
