@@ -40,4 +40,5 @@ REMOTE_CLIENT=("${on_gnome_bus[@]}" "$E2E_PYTHON" "$E2E_HERE/mutterremote.py" "$
 # mutter draws no title bar over a question of its board.
 QUESTION_MINIMISE=0
 STILL_SHOTS=1
+BOARD_MINIMISES=1
 source "$E2E_HERE/ondesktop.sh"

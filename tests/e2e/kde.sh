@@ -45,4 +45,5 @@ REMOTE_CLIENT=("${on_kde_bus[@]}" "$E2E_PYTHON" "$E2E_HERE/kwinremote.py")
 # Breeze draws minimise and close on a question's title bar.
 QUESTION_MINIMISE=1
 STILL_SHOTS=0
+BOARD_MINIMISES=1
 source "$E2E_HERE/ondesktop.sh"

@@ -1,14 +1,19 @@
 # The game on a desktop's own compositor, played through the compositor's own means of input and
 # screenshots: the checks gnome.sh and kde.sh share. Sourced once the compositor runs, with
 #   COMPOSITOR      its name, for the messages
-#   REMOTE_CLIENT   the command of its client (mutterremote.py, kwinremote.py), which takes one
+#   REMOTE_CLIENT   the command of its client (mutterremote.py, kwinremote.py, swayremote.py), which takes one
 #                   command a line: move X Y, press, release, key NAME, keydown NAME, keyup NAME,
 #                   shot FILE; and answers "ok"
 #   STILL_SHOTS     1 when the client's shot waits for the screen to be still, 0 when it is a
 #                   picture of that moment
 #   QUESTION_MINIMISE  1 when the compositor's title bar over a question offers minimise, as the
 #                   button left of its close button; 0 when it draws none
+#   BOARD_MINIMISES 1 when the board's minimise label takes it off the screen and Alt+Tab brings it
+#                   back; 0 on a compositor without minimising, where the label leaves all as it was
 #   SCREEN_W, SCREEN_H
+# and, where the compositor can tell more than its screenshots, compositor_checks_board: checks of
+# the board last seen (BOARD_X, BOARD_Y) against what the compositor says of its window; and
+# compositor_checks_question TITLE: checks of the question up, named TITLE.
 # Ends the test.
 
 # The pointer rests here between actions: off the board.
@@ -92,6 +97,11 @@ until_true 20 board_up || e2e_die "the board never appeared on $COMPOSITOR: $(e2
 e2e_log "the board at $BOARD_X,$BOARD_Y"
 start=$SHOT
 judge_cut "$COMPOSITOR" exact "$start" "$desktop" "$BOARD_X" "$BOARD_Y"
+compositor_checks() { if declare -F compositor_checks_board >/dev/null; then compositor_checks_board; fi; }
+compositor_checks_the_question() {
+    if declare -F compositor_checks_question >/dev/null; then compositor_checks_question "$@"; fi
+}
+compositor_checks
 e2e_check "the dice lie in their start row" dice_in_start_row "$("$E2E_PYTHON" "$E2E_HERE/shot.py" dice "$start" "$BOARD_X" "$BOARD_Y")" 6
 
 # --- Roll by click and by R --------------------------------------------------------------------------
@@ -131,19 +141,33 @@ sleep 0.3
 board_seen after-drag
 e2e_check "the board stays put once the button is up (at $BOARD_X,$BOARD_Y)" test "$BOARD_X $BOARD_Y" = "$x1 $y1"
 
-# --- the minimise label minimises; Alt+Tab, the compositor's own window switch, brings it back ---------
-click "${MINIMISE_AT[@]}"
-remote move "$REST_X" "$REST_Y"
-until_true 5 board_gone minimised
-e2e_check "the minimise label takes the board off the screen" board_absent "$SHOT"
-e2e_check "and the game goes on" e2e_app_running
-remote keydown alt
-remote key Tab
-remote keyup alt
-board_back() { board_seen restored; }
-until_true 5 board_back
-e2e_check "Alt+Tab brings the board back where it was (at ${BOARD_X:-nowhere},${BOARD_Y:-})" \
-    test "$BOARD_X $BOARD_Y" = "$x1 $y1"
+if [[ $BOARD_MINIMISES == 1 ]]; then
+    # --- the minimise label minimises; Alt+Tab, the compositor's own window switch, brings it back -----
+    click "${MINIMISE_AT[@]}"
+    remote move "$REST_X" "$REST_Y"
+    until_true 5 board_gone minimised
+    e2e_check "the minimise label takes the board off the screen" board_absent "$SHOT"
+    e2e_check "and the game goes on" e2e_app_running
+    remote keydown alt
+    remote key Tab
+    remote keyup alt
+    board_back() { board_seen restored; }
+    until_true 5 board_back
+    e2e_check "Alt+Tab brings the board back where it was (at ${BOARD_X:-nowhere},${BOARD_Y:-})" \
+        test "$BOARD_X $BOARD_Y" = "$x1 $y1"
+else
+    # --- without minimising, the minimise label does nothing ---------------------------------------
+    before=$(settled picture before-minimise)
+    click "${MINIMISE_AT[@]}"
+    rest
+    sleep 0.5
+    after=$(settled picture after-minimise)
+    board_seen after-minimise
+    e2e_check "the minimise label leaves the board where it was (at ${BOARD_X:-nowhere},${BOARD_Y:-})" \
+        test "$BOARD_X $BOARD_Y" = "$x1 $y1"
+    e2e_check "and the screen as it was" cutout same "$after" "$before"
+    compositor_checks
+fi
 
 # --- a question opens over the board and takes Yes and No --------------------------------------------
 # question_over_board NAME: a question is up, centred across the board to a pixel or two, and wholly
@@ -163,6 +187,7 @@ click "${QUIT_AT[@]}"
 rest
 until_true 5 question_over_board quit-question
 e2e_check "the Quit question opens over the board ($QUESTION_AT)" question_over_board quit-question
+compositor_checks_the_question "$QUIT_TITLE"
 remote key Escape
 until_true 5 question_gone after-no
 e2e_check "No (Escape) closes the question" question_gone after-no
@@ -256,6 +281,7 @@ remote keyup ctrl
 QUESTION_AT="no question"
 until_true 5 question_over_board ctrl-q-question
 e2e_check "the Ctrl+Q question opens over the board too ($QUESTION_AT)" question_over_board ctrl-q-question
+compositor_checks_the_question "$QUIT_TITLE"
 remote key Return
 e2e_wait_exit 5 || e2e_die "Yes to Quit did not end the game"
 e2e_check "Yes (Return) ends the game with 0 (got $E2E_APP_RC)" test "$E2E_APP_RC" -eq 0

@@ -1,7 +1,8 @@
-# The game on sway (wlroots), natively on Wayland, played with sway's own input: a pointer through
-# its virtual-pointer protocol (wlpointer.py) and keys through its virtual-keyboard protocol
-# (wtype); screenshots with grim; where each window stands, from sway's IPC (swaymsg). Headless, on
-# a patterned desktop. sway refuses to run as root; a root test runs it as nobody.
+# The game on sway (wlroots), natively on Wayland: the desktop tests' scenario (ondesktop.sh) with
+# sway's own input, a pointer through its virtual-pointer protocol and keys through its
+# virtual-keyboard protocol (swayremote.py, with wtype), and screenshots by grim; besides the
+# screenshots, sway's IPC (swaymsg) shows where each window stands and which has the focus.
+# Headless, on a patterned desktop. sway refuses to run as root; a root test runs it as nobody.
 # Usage: bash sway.sh PATH/TO/quibbix
 
 source "$(dirname "$0")/game.sh"
@@ -11,9 +12,6 @@ source "$E2E_HERE/cutcheck.sh"
 e2e_init sway
 
 SCREEN_W=1024 SCREEN_H=768
-# The pointer rests here between actions: off the board, and on the desktop shot as well.
-REST_X=$((SCREEN_W - 1)) REST_Y=$((SCREEN_H - 1))
-QUESTION_TITLE=$QUIT_TITLE
 
 # --- sway ------------------------------------------------------------------------------------------
 SWAY_DIR=$E2E_TMP/sway
@@ -73,190 +71,42 @@ sway_focused() {
     done < <(sway_windows)
     return 1
 }
-sway_absent() { ! sway_rect "$1" >/dev/null; }
 
-# --- input -----------------------------------------------------------------------------------------
-# One virtual pointer for the whole run, made before the game starts, as a mouse is there before a
-# program: sway gives the seat its pointer then, and a press and its release come from one device.
-coproc POINTER { exec "$E2E_PYTHON" "$E2E_HERE/wlpointer.py" "$SCREEN_W" "$SCREEN_H" 2>"$E2E_TMP/wlpointer.log"; }
-E2E_PIDS+=("$POINTER_PID")
-pointer() {
-    local answer
-    echo "$*" >&"${POINTER[1]}" || e2e_die "the pointer is gone: $(cat "$E2E_TMP/wlpointer.log")"
-    { read -r -t 5 answer <&"${POINTER[0]}" && [[ $answer == ok ]]; } ||
-        e2e_die "the pointer did not take '$*': $(cat "$E2E_TMP/wlpointer.log")"
-}
-pointer move "$REST_X" "$REST_Y"
-# A keyboard likewise, for the whole run: without one, the seat has none until wtype makes its own,
-# and the program's keyboard comes too late for that first key press. wtype's own keyboard then
-# types the keys.
+# --- input ---------------------------------------------------------------------------------------
+# A keyboard for the whole run, made before the game starts, as a keyboard is there before a
+# program: without one, the seat has none until wtype makes its own, and the program's keyboard
+# comes too late for that first key press. (The pointer is swayremote.py's, made before the game
+# too.)
 e2e_bg keyboard wtype -s 86400000
 has_keyboard() { swaymsg -t get_inputs -r | grep -q '"type": "keyboard"'; }
 e2e_wait_for 5 has_keyboard || e2e_die "wtype's keyboard never reached sway: $(cat "$E2E_TMP/keyboard.log")"
 
-# board_at X Y: where a window-relative spot of the board is on the screen.
-board_at() {
+# --- the desktop tests' scenario ---------------------------------------------------------------------
+# What sway's IPC shows beside the screenshots: the board's window as big as the board, the board
+# drawn where sway has its window, and the focus on it.
+compositor_checks_board() {
     local x y w h
-    read -r x y w h < <(sway_rect "$GAME_TITLE") || e2e_die "the board is not on the screen"
-    echo "$((x + $1)) $((y + $2))"
+    read -r x y w h < <(sway_rect "$GAME_TITLE") || e2e_die "sway has no window for the board"
+    e2e_check "sway's window of the board is $GAME_W x $GAME_H (got $w x $h)" \
+        test "$w x $h" = "$GAME_W x $GAME_H"
+    e2e_check "the board is drawn where sway has its window ($x,$y; seen at $BOARD_X,$BOARD_Y)" \
+        test "$x $y" = "$BOARD_X $BOARD_Y"
+    e2e_check "the board has the focus" sway_focused "$GAME_TITLE"
 }
-# sway_click X Y: move to a spot of the board and click it, as a hand does: a move on the way, a
-# moment before the press, a short press.
-sway_click() {
-    local ax ay
-    read -r ax ay < <(board_at "$1" "$2")
-    pointer move "$((ax + 1))" "$((ay + 1))"
-    pointer move "$ax" "$ay"
-    sleep 0.15
-    pointer press
-    sleep 0.05
-    pointer release
-}
-# rest: the pointer over the felt, which puts out a lit button, then off the board.
-rest() {
-    local ax ay
-    read -r ax ay < <(board_at "${FELT_AT[@]}")
-    pointer move "$ax" "$ay"
-    sleep 0.1
-    pointer move "$REST_X" "$REST_Y"
-}
-key() { wtype "$@" || e2e_die "wtype $* failed"; }
-
-# --- screenshots -----------------------------------------------------------------------------------
-sway_shot() {
-    local seq file
-    seq=$(($(cat "$E2E_TMP/shot-seq" 2>/dev/null || echo 0) + 1))
-    echo "$seq" >"$E2E_TMP/shot-seq"
-    file=$E2E_ART/$(printf '%02d' "$seq")-$1.png
-    grim "$file" || return 1
-    echo "$file"
-}
-# game_img SUBCOMMAND PNG ARGS...: shot.py on a screenshot, relative to the board.
-game_img() {
-    local sub=$1 png=$2 x y w h
-    shift 2
-    read -r x y w h < <(sway_rect "$GAME_TITLE")
-    "$E2E_PYTHON" "$E2E_HERE/shot.py" "$sub" "$png" "$x" "$y" "$@"
-}
-dice_seen() { game_img dice "$(settled sway_shot "$1")"; }
-
-# --- the board on the desktop ----------------------------------------------------------------------
-for ((i = 0; i < 100; i++)); do
-    desktop=$(settled sway_shot desktop) || e2e_die "sway's screen never settled"
-    cutout drawn "$desktop" && break
-    sleep 0.1
-done
-cutout drawn "$desktop" || e2e_die "sway never drew the desktop: $(cat "$E2E_TMP/sway.log")"
-
-QT_QPA_PLATFORM=wayland e2e_launch "$BIN"
-board_shown() { e2e_app_running && sway_rect "$GAME_TITLE"; }
-e2e_wait_for 20 board_shown || e2e_die "the board never appeared on sway: $(e2e_app_log)"
-read -r x y w h < <(sway_rect "$GAME_TITLE")
-e2e_log "the board at $x,$y"
-e2e_check "the board is ${GAME_W} x $GAME_H (got $w x $h)" test "$w x $h" = "$GAME_W x $GAME_H"
-e2e_check "the board has the focus" sway_focused "$GAME_TITLE"
-shot=$(settled sway_shot start)
-read -r found_x found_y < <(cutout locate "$shot" "$SKIN/board.png")
-e2e_check "the board is drawn where sway has its window (at $found_x,$found_y)" test "$found_x $found_y" = "$x $y"
-judge_cut "sway" exact "$shot" "$desktop" "$x" "$y"
-start_dice=$(game_img dice "$shot")
-e2e_check "the dice lie in their start row" dice_in_start_row "$start_dice" 6
-
-# --- Roll by click and by R --------------------------------------------------------------------------
-sway_click "${ROLL_AT[@]}"
-rest
-rolled() { dice=$(dice_seen roll) && ! dice_in_start_row "$dice" 2>/dev/null; }
-e2e_wait_for 5 rolled
-e2e_check "a click on Roll rolls the dice onto the table" dice_on_table "$dice"
-first=$dice
-key r
-rolled_again() { dice=$(dice_seen roll-by-key) && [[ $dice != "$first" ]]; }
-e2e_wait_for 5 rolled_again
-e2e_check "R rolls them again" dice_on_table "$dice"
-
-# --- a drag on the felt moves the board by the pointer's movement ------------------------------------
-read -r x0 y0 _ _ < <(sway_rect "$GAME_TITLE")
-read -r fx fy <<<"${FELT_AT[*]}"
-read -r ax ay < <(board_at "$fx" "$fy")
-pointer move "$ax" "$ay"
-sleep 0.15
-pointer press
-sleep 0.1
-for s in 1 2 3 4 5 6 7 8; do
-    pointer move "$((ax - 90 * s / 8))" "$((ay - 50 * s / 8))"
-    sleep 0.03
-done
-pointer release
-rest
-moved() { read -r x1 y1 _ _ < <(sway_rect "$GAME_TITLE") && [[ "$x1 $y1" != "$x0 $y0" ]]; }
-e2e_wait_for 5 moved
-e2e_check "a drag by (-90, -50) moves the board from $x0,$y0 by as much (to $x1,$y1)" \
-    test "$x1 $y1" = "$((x0 - 90)) $((y0 - 50))"
-pointer move "$((REST_X - 10))" "$((REST_Y - 10))"
-rest
-sleep 0.3
-read -r x2 y2 _ _ < <(sway_rect "$GAME_TITLE")
-e2e_check "the board stays put once the button is up (at $x2,$y2)" test "$x2 $y2" = "$x1 $y1"
-
-# --- the minimise label: sway has no minimising, and the label does nothing there -------------------
-before=$(settled sway_shot before-minimise)
-sway_click "${MINIMISE_AT[@]}"
-rest
-sleep 0.5
-after=$(settled sway_shot after-minimise)
-e2e_check "the minimise label leaves the board where it was" test "$(sway_rect "$GAME_TITLE")" = "$x1 $y1 $GAME_W $GAME_H"
-e2e_check "and the screen as it was" cutout same "$after" "$before"
-e2e_check "the board keeps the focus" sway_focused "$GAME_TITLE"
-
-# --- a question opens over the board and takes Yes and No --------------------------------------------
-# question_over_board: the question is up, has the focus and is centred on the board.
-question_over_board() {
-    QUESTION_AT="no question"
+# The question is centred over the board, both ways, and has the focus.
+compositor_checks_question() {
     local bx by bw bh qx qy qw qh
-    read -r bx by bw bh < <(sway_rect "$GAME_TITLE") || return 1
-    read -r qx qy qw qh < <(sway_rect "$QUESTION_TITLE") || return 1
-    QUESTION_AT="the question at $qx,$qy ${qw}x$qh, the board at $bx,$by"
+    read -r bx by bw bh < <(sway_rect "$GAME_TITLE") || e2e_die "sway has no window for the board"
+    read -r qx qy qw qh < <(sway_rect "$1") || e2e_die "sway has no window for the question $1"
     local dx=$((2 * qx + qw - 2 * bx - bw)) dy=$((2 * qy + qh - 2 * by - bh))
-    ((dx >= -2 && dx <= 2 && dy >= -2 && dy <= 2))
+    e2e_check "sway centres the question on the board (at $qx,$qy ${qw}x$qh, the board at $bx,$by)" \
+        test "$dx" -ge -2 -a "$dx" -le 2 -a "$dy" -ge -2 -a "$dy" -le 2
+    e2e_wait_for 5 sway_focused "$1"
+    e2e_check "the question has the focus" sway_focused "$1"
 }
-sway_click "${QUIT_AT[@]}"
-rest
-e2e_wait_for 5 sway_rect "$QUESTION_TITLE" || e2e_die "the Quit question never appeared"
-e2e_wait_for 5 sway_focused "$QUESTION_TITLE"
-question_over_board
-e2e_check "the Quit question opens centred over the board ($QUESTION_AT)" test $? -eq 0
-settled sway_shot quit-question >/dev/null
-# A click on the board it blocks leaves the question in front with the keyboard on it.
-read -r ax ay < <(board_at "${FELT_AT[@]}")
-pointer move "$ax" "$ay"
-sleep 0.15
-pointer press
-sleep 0.05
-pointer release
-rest
-sleep 0.3
-e2e_wait_for 5 sway_focused "$QUESTION_TITLE"
-e2e_check "a click on the board leaves the focus with the question" sway_focused "$QUESTION_TITLE"
-key -k Escape
-e2e_wait_for 5 sway_absent "$QUESTION_TITLE"
-e2e_check "No (Escape) closes the question" sway_absent "$QUESTION_TITLE"
-e2e_check "and the game goes on" e2e_app_running
-e2e_wait_for 5 sway_focused "$GAME_TITLE"
-# The question by its key, answered Yes.
-key -M ctrl q -m ctrl
-e2e_wait_for 5 sway_rect "$QUESTION_TITLE" || e2e_die "Ctrl+Q brought no question"
-e2e_wait_for 5 sway_focused "$QUESTION_TITLE"
-question_over_board
-e2e_check "the Ctrl+Q question opens centred over the board too ($QUESTION_AT)" test $? -eq 0
-key -k Return
-e2e_wait_exit 5 || e2e_die "Yes to Quit did not end the game"
-e2e_check "Yes (Return) ends the game with 0 (got $E2E_APP_RC)" test "$E2E_APP_RC" -eq 0
-
-# --- the close label ---------------------------------------------------------------------------------
-QT_QPA_PLATFORM=wayland e2e_launch "$BIN"
-e2e_wait_for 20 board_shown || e2e_die "the board never appeared again: $(e2e_app_log)"
-sway_click "${CLOSE_AT[@]}"
-e2e_wait_exit 5 || e2e_die "the close label did not end the game"
-e2e_check "the close label ends the game with 0 (got $E2E_APP_RC)" test "$E2E_APP_RC" -eq 0
-
-e2e_finish
+COMPOSITOR=sway
+REMOTE_CLIENT=("$E2E_PYTHON" "$E2E_HERE/swayremote.py" "$SCREEN_W" "$SCREEN_H")
+QUESTION_MINIMISE=0 # sway draws no title bar buttons
+BOARD_MINIMISES=0   # sway has no minimising: the board's label does nothing there
+STILL_SHOTS=0
+source "$E2E_HERE/ondesktop.sh"

@@ -115,7 +115,9 @@ def binder(conn):
     return bind
 
 
-def main():
+def serve(other=None):
+    """The commands from stdin until it ends; `other(words)`, when given, takes the commands that are
+    not the pointer's and returns whether it knew them."""
     width, height = int(sys.argv[1]), int(sys.argv[2])
     conn = connect()
     bind = binder(conn)
@@ -139,12 +141,15 @@ def main():
             conn.send(pointer, 1, struct.pack("<IIIII", now(), x, y, width, height))
         elif words[0] in ("press", "release") and len(words) == 1:
             conn.send(pointer, 2, struct.pack("<III", now(), BUTTON_LEFT, words[0] == "press"))
+        elif other is not None and other(words):
+            print("ok", flush=True)
+            continue
         else:
-            raise SystemExit(f"wlpointer: not a command: {line.strip()}")
+            raise SystemExit(f"{os.path.basename(sys.argv[0])}: not a command: {line.strip()}")
         conn.send(pointer, 4, struct.pack("<I", now()))  # frame
         conn.roundtrip()
         print("ok", flush=True)
 
 
 if __name__ == "__main__":
-    main()
+    serve()
