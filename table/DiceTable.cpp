@@ -105,13 +105,4 @@ void DiceTable::returnToStart() {
     }
 }
 
-void DiceTable::lay(const std::array<int, DieCount>& pips,
-                    const std::array<TwipsPoint, DieCount>& spots) {
-    for (int index = 0; index < DieCount; ++index) {
-        dice_[index].pips = pips[index];
-        dice_[index].position = spots[index];
-        dice_[index].holderSlot.reset();
-    }
-}
-
 }  // namespace quibbix

@@ -56,9 +56,8 @@ class DiceTable {
     // Lines the dice up in the start row and frees the holder.
     void returnToStart();
 
-    // Lays the dice as a roll might have left them, for a game set up part-way through.
-    void lay(const std::array<int, DieCount>& pips, const std::array<TwipsPoint, DieCount>& spots);
-    // Puts every die back as dice() once gave it: face, place, holder slot and last rolled spot.
+    // Puts every die back as dice() once gave it (or as a game set up part-way through has them):
+    // face, place, holder slot and last rolled spot.
     void restore(const std::array<Die, DieCount>& dice) { dice_ = dice; }
 
   private:
