@@ -51,7 +51,7 @@ class Game {
 
   private:
     // Rolls still allowed in this turn: none once the card is full.
-    int rollsLeft() const { return cardFull() ? 0 : RollsPerTurn - rollsTaken_; }
+    int rollsLeft() const { return rollsLeftIn(rollsTaken_, cardFull()); }
     bool cardFull() const { return !card_.hasOpenBox(); }
     // Puts the card, the dice and the turn back as `state` has them.
     void restore(const GameState& state);

@@ -38,6 +38,11 @@ struct CardState {
 
 inline constexpr int RollsPerTurn = 3;
 
+// Rolls still allowed in a turn after `rollsTaken`: none once the card is full.
+constexpr int rollsLeftIn(int rollsTaken, bool cardFull) {
+    return cardFull ? 0 : RollsPerTurn - rollsTaken;
+}
+
 struct GameState {
     CardState card;
     std::array<Die, DieCount> dice{};  // faces, where they lie and which are held
@@ -46,7 +51,7 @@ struct GameState {
     bool hintShown = false;            // the player was shown best play's hint in this game
 
     // Rolls still allowed in this turn: none once the card is full.
-    int rollsLeft() const { return card.full() ? 0 : RollsPerTurn - rollsTaken; }
+    int rollsLeft() const { return rollsLeftIn(rollsTaken, card.full()); }
     std::array<int, DieCount> faces() const {
         std::array<int, DieCount> faces{};
         std::transform(dice.begin(), dice.end(), faces.begin(),
