@@ -1,5 +1,8 @@
 #include "module/BestPlaySolution.h"
 
+#include <QException>
+#include <QtConcurrentRun>
+#include <exception>
 #include <stdexcept>
 #include <utility>
 
@@ -7,20 +10,20 @@
 
 namespace quibbix {
 
-BestPlaySolution::BestPlaySolution(std::string shipped) : shipped_(std::move(shipped)) {}
+BestPlaySolution::BestPlaySolution(std::string shipped) : shipped_(std::move(shipped)) {
+    solver_.setMaxThreadCount(1);
+}
 
 BestPlaySolution::~BestPlaySolution() {
     // The solution is written whole or not at all: a solution cut short would leave no trace, but
     // the thread still uses this object until it ends.
     const std::lock_guard lock(loading_);
-    if (solving_.valid()) {
-        solving_.wait();
-    }
+    solver_.waitForDone();
 }
 
 void BestPlaySolution::load() {
     const std::lock_guard lock(loading_);
-    if (loaded() || solving_.valid()) {
+    if (loaded() || solving_) {
         return;
     }
     std::string problem;
@@ -30,27 +33,34 @@ void BestPlaySolution::load() {
         loaded_.store(true, std::memory_order_release);
         return;
     }
-    solving_ = std::async(std::launch::async, [this] {
-                   solution_ = std::make_unique<advisor::Solution>(advisor::loadBestPlay(shipped_));
-                   advisor_ = std::make_unique<advisor::Advisor>(*solution_);
-                   loaded_.store(true, std::memory_order_release);
-                   // Dropped unheard should this object be gone by the time the board's thread gets
-                   // to it.
-                   QMetaObject::invokeMethod(
-                       this, [this] { emit ready(); }, Qt::QueuedConnection);
-               }).share();
+    solving_ = QtConcurrent::run(&solver_, [this] {
+        solution_ = std::make_unique<advisor::Solution>(advisor::loadBestPlay(shipped_));
+        advisor_ = std::make_unique<advisor::Advisor>(*solution_);
+        loaded_.store(true, std::memory_order_release);
+        // Heard on the board's thread, always after this call has returned; never heard when the
+        // solving failed (whole() says why).
+        QMetaObject::invokeMethod(
+            this, [this] { emit ready(); }, Qt::QueuedConnection);
+    });
 }
 
 const advisor::Solution& BestPlaySolution::whole() {
     load();
     if (!loaded()) {
-        std::shared_future<void> solving;
+        QFuture<void> solving;
         {
             const std::lock_guard lock(loading_);
-            solving = solving_;
+            solving = *solving_;
         }
-        // Throws what stopped the solving: there is no solution to give then.
-        solving.get();
+        // Throws what stopped the solving, as it was thrown: there is no solution to give then.
+        try {
+            solving.waitForFinished();
+        } catch (const QUnhandledException& failure) {
+            if (failure.exception()) {
+                std::rethrow_exception(failure.exception());
+            }
+            throw;
+        }
     }
     return *solution_;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QFuture>
 #include <QObject>
+#include <QThreadPool>
 #include <atomic>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -17,7 +18,8 @@ namespace quibbix {
 // Best play for the board's hints and the game's review, one solution for both, from the solution
 // the game ships, read the first time either asks for it (never at start-up). A shipped solution
 // that is missing or cannot be trusted is replaced by the one in the user's cache, solved there
-// first if need be, on a thread of its own: a hint then comes once it is ready.
+// first if need be, on a thread of its own: a hint then comes once it is ready. Nothing here waits
+// for that thread but whole(), which the board's thread never calls, and the end of the object.
 class BestPlaySolution : public QObject {
     Q_OBJECT
   public:
@@ -46,7 +48,10 @@ class BestPlaySolution : public QObject {
 
     const std::string shipped_;
     std::mutex loading_;  // guards solving_ and the first read
-    std::shared_future<void> solving_;
+    // The solving's own thread: a review waiting for the solution on a pool of its own never holds
+    // up the solving.
+    QThreadPool solver_;
+    std::optional<QFuture<void>> solving_;  // none until the solving starts
     std::atomic<bool> loaded_{false};
     // Written once, before loaded_ is set, and never again.
     std::unique_ptr<advisor::Solution> solution_;

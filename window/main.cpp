@@ -77,7 +77,9 @@ int main(int argc, char* argv[]) {
 
     // The board alone takes longer to decode than anything else before the window shows; it and the
     // other pictures are decoded on a thread of their own while the application connects to the
-    // display (or, should no thread be had, when the window asks for them).
+    // display (or, should no thread be had, when the window asks for them: Qt's thread pool would
+    // leave the task unstarted then, and the program waiting for it). This is before the board
+    // exists; every piece of work off the board's thread after it runs in Qt's thread pools.
     // The words painted on the board and the buttons are in the player's language.
     std::future<quibbix::SkinPictures> pictures =
         std::async(std::launch::async | std::launch::deferred, quibbix::loadSkinPictures,
