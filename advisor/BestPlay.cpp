@@ -8,12 +8,22 @@
 #include <string>
 
 #include "advisor/Advice.h"
+#include "advisor/ComputerPlay.h"
 #include "advisor/Hint.h"
 #include "advisor/Threads.h"
 #include "game/Game.h"
 
 namespace quibbix::advisor {
 namespace {
+
+// The seed of game `game`'s draws of `stream`: the dice's and a computer player's are apart, so
+// that the dice of a game do not hang on how its choices were drawn.
+uint64_t seedOf(uint64_t seed, int game, uint64_t stream) {
+    std::seed_seq sequence{seed, seed >> 32, static_cast<uint64_t>(game), stream};
+    std::array<uint32_t, 2> halves{};
+    sequence.generate(halves.begin(), halves.end());
+    return (static_cast<uint64_t>(halves[0]) << 32) | halves[1];
+}
 
 // Nobody watches these games: the player reads the game's state.
 struct Unseen : BoardView {
@@ -59,7 +69,8 @@ struct NotRecorded : GameRecorder {
 // five dice does.
 constexpr TableSize AnyTable{{11835, 8970}, {1050, 1005}, {2985, 85}};
 
-GameResult playOne(Advisor& advisor, uint64_t seed, int number, TurnObserver* watcher = nullptr) {
+GameResult playOne(Advisor& advisor, ComputerLevel level, uint64_t seed, int number,
+                   TurnObserver* watcher = nullptr) {
     Unseen board;
     GameDice dice(seed, number);
     ZeroConfirmed questions;
@@ -70,6 +81,7 @@ GameResult playOne(Advisor& advisor, uint64_t seed, int number, TurnObserver* wa
         game.observe(*watcher);
     }
     game.start();
+    ComputerChooser player(level, seedOf(seed, number, 1));
     GameResult result;
     // A roll that ends the turn is a five of a kind: it scored itself.
     const auto rollScoredItself = [&game] {
@@ -85,14 +97,14 @@ GameResult playOne(Advisor& advisor, uint64_t seed, int number, TurnObserver* wa
             const GameState now = game.state();
             const auto choices =
                 advisor.choicesAfterRoll(turnStartOf(now.card.boxes), now.faces(), now.rollsLeft());
-            const Choice& best = choices.front();
-            if (best.box) {
-                game.scoreBox(*best.box);
+            const Choice& chosen = player.choose(choices);
+            if (chosen.box) {
+                game.scoreBox(*chosen.box);
                 break;
             }
             const std::array<bool, DieCount> held = now.held();
             for (int die = 0; die < DieCount; ++die) {
-                if (held[static_cast<size_t>(die)] != best.held[static_cast<size_t>(die)]) {
+                if (held[static_cast<size_t>(die)] != chosen.held[static_cast<size_t>(die)]) {
                     game.toggleDie(die);
                 }
             }
@@ -110,22 +122,27 @@ GameResult playOne(Advisor& advisor, uint64_t seed, int number, TurnObserver* wa
 
 }  // namespace
 
-std::vector<GameResult> playBest(const Solution& solution, int games, uint64_t seed, int threads) {
+std::vector<GameResult> playAtLevel(const Solution& solution, ComputerLevel level, int games,
+                                    uint64_t seed, int threads) {
     std::vector<GameResult> results(static_cast<size_t>(std::max(games, 0)));
     std::atomic<int> next{0};
     onThreads(threads, [&] {
         Advisor advisor(solution);
         for (int game = next++; game < games; game = next++) {
-            results[static_cast<size_t>(game)] = playOne(advisor, seed, game);
+            results[static_cast<size_t>(game)] = playOne(advisor, level, seed, game);
         }
     });
     return results;
 }
 
+std::vector<GameResult> playBest(const Solution& solution, int games, uint64_t seed, int threads) {
+    return playAtLevel(solution, ComputerLevel::Perfect, games, seed, threads);
+}
+
 GameResult playBestGame(const Solution& solution, uint64_t seed, int number,
                         TurnObserver& watcher) {
     Advisor advisor(solution);
-    return playOne(advisor, seed, number, &watcher);
+    return playOne(advisor, ComputerLevel::Perfect, seed, number, &watcher);
 }
 
 PlaySummary summarise(const std::vector<GameResult>& results) {

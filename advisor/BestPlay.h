@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "advisor/Solution.h"
+#include "game/ComputerLevel.h"
 #include "game/TurnObserver.h"
 
 namespace quibbix::advisor {
@@ -19,6 +20,10 @@ struct GameResult {
 // from `seed`: game i rolls the same dice whatever the number of threads (0: one per core).
 std::vector<GameResult> playBest(const Solution& solution, int games, uint64_t seed,
                                  int threads = 0);
+// The same games, every choice a computer player's of `level` (ComputerChooser); at
+// ComputerLevel::Perfect they are playBest's.
+std::vector<GameResult> playAtLevel(const Solution& solution, ComputerLevel level, int games,
+                                    uint64_t seed, int threads = 0);
 
 // Game `number` of those, its moves told to `watcher`.
 GameResult playBestGame(const Solution& solution, uint64_t seed, int number, TurnObserver& watcher);

@@ -18,6 +18,7 @@
 
 #include "advisor/Advice.h"
 #include "advisor/BestPlay.h"
+#include "advisor/ComputerPlay.h"
 #include "advisor/Solution.h"
 #include "advisor/SolutionFile.h"
 
@@ -45,7 +46,10 @@ Commands:
       --rolls-left N    0, 1 or 2 (required)
       --total N         the card's total so far, added to every expected score (default 0)
   play N --seed S     play N games through the game by best play and print their mean, standard
-                      deviation and percentiles; --markdown prints them as a page of docs/
+                      deviation and percentiles; --markdown prints them, and as many games at
+                      each computer level, as a page of docs/
+      --level LEVEL     play as a computer opponent of LEVEL does (default perfect, best play
+                        itself); the levels, weakest first: %s
 
 Options for every command:
   --table FILE        read the solved table from FILE (a table that cannot be trusted is solved
@@ -55,6 +59,15 @@ Options for every command:
 
 A bad argument prints one line on standard error and exits with status 2.
 )";
+
+// The levels' names, weakest first: "beginner|…|perfect".
+std::string levelNames() {
+    std::string names;
+    for (ComputerLevel level : ComputerLevels) {
+        names += (names.empty() ? "" : "|") + std::string(nameOf(level));
+    }
+    return names;
+}
 
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -317,7 +330,9 @@ void printPlain(const PlaySummary& summary, double expected) {
                 100 * summary.fiveOfAKindShare, summary.fivesOfAKindMean);
 }
 
-void printMarkdown(const PlaySummary& summary, double expected, long long seed) {
+// The page of docs/: best play's games, then each lower level's, as many and on the same seed.
+void printMarkdown(const PlaySummary& summary, double expected, long long seed,
+                   const std::vector<std::pair<ComputerLevel, PlaySummary>>& levels) {
     std::printf("# Best play\n\n");
     std::printf(
         "Made by `quibbix-advisor play %d --seed %lld --markdown`: %d games played through the "
@@ -343,6 +358,32 @@ void printMarkdown(const PlaySummary& summary, double expected, long long seed) 
                                      : "",
                     static_cast<long long>(score));
     }
+    std::printf(
+        "\n## Computer opponents\n\nEach level chooses from best play's values, erring the more "
+        "often the fewer points a choice loses (`advisor/ComputerPlay`); perfect play is best play "
+        "above. %d games at each level, on the same seed; `quibbix-advisor play %d --seed %lld "
+        "--level LEVEL` plays one level's:\n\n",
+        summary.games, summary.games, seed);
+    std::printf(
+        "| level | promised mean | mean final score | standard error | upper bonus |\n"
+        "|---|---:|---:|---:|---:|\n");
+    for (const auto& [level, played] : levels) {
+        std::printf("| %s | %.2f | %.4f | %.4f | %.2f %% |\n", std::string(nameOf(level)).c_str(),
+                    strengthOf(level).promisedMean, played.mean, played.standardError,
+                    100 * played.bonusShare);
+    }
+}
+
+// A lower level's games, against what the level promises.
+void printLevel(const PlaySummary& summary, ComputerLevel level) {
+    const double promised = strengthOf(level).promisedMean;
+    std::printf("level %s\ngames %d\nmean %.4f\nstandard deviation %.4f\nstandard error %.4f\n",
+                std::string(nameOf(level)).c_str(), summary.games, summary.mean,
+                summary.standardDeviation, summary.standardError);
+    std::printf("promised %.2f\nmean - promised %.4f points\n", promised, summary.mean - promised);
+    std::printf("upper bonus in %.2f%% of games\n", 100 * summary.bonusShare);
+    std::printf("five of a kind in %.2f%% of games, %.4f per game\n",
+                100 * summary.fiveOfAKindShare, summary.fivesOfAKindMean);
 }
 
 int play(const Options& options) {
@@ -354,11 +395,32 @@ int play(const Options& options) {
         throw UsageError("play needs --seed");
     }
     const long long seed = number(*seedText, "--seed", 0, 1LL << 62);
+    const std::string_view levelName = options.get("level").value_or("perfect");
+    const std::optional<ComputerLevel> level = computerLevelNamed(levelName);
+    if (!level) {
+        throw UsageError("--level must be one of " + levelNames() + ", not '" +
+                         std::string(levelName) + "'");
+    }
+    if (options.has("markdown") && options.get("level")) {
+        throw UsageError("--markdown plays every level: it takes no --level");
+    }
     const Solution solved = solutionFor(options);
-    const PlaySummary summary =
-        summarise(playBest(solved, games, static_cast<uint64_t>(seed), threadsOf(options)));
+    const PlaySummary summary = summarise(
+        playAtLevel(solved, *level, games, static_cast<uint64_t>(seed), threadsOf(options)));
+    if (level != ComputerLevel::Perfect) {
+        printLevel(summary, *level);
+        return 0;
+    }
     if (options.has("markdown")) {
-        printMarkdown(summary, solved.newGame(), seed);
+        std::vector<std::pair<ComputerLevel, PlaySummary>> levels;
+        for (ComputerLevel other : ComputerLevels) {
+            levels.emplace_back(other, other == ComputerLevel::Perfect
+                                           ? summary
+                                           : summarise(playAtLevel(solved, other, games,
+                                                                   static_cast<uint64_t>(seed),
+                                                                   threadsOf(options))));
+        }
+        printMarkdown(summary, solved.newGame(), seed, levels);
     } else {
         printPlain(summary, solved.newGame());
     }
@@ -371,7 +433,7 @@ int main(int argc, char** argv) {
     try {
         const std::string_view command = argc > 1 ? argv[1] : "";
         if (command == "-h" || command == "--help") {
-            std::fputs(Usage, stdout);
+            std::printf(Usage, levelNames().c_str());
             return 0;
         }
         const std::array<Command, 4> commands{{
@@ -381,13 +443,13 @@ int main(int argc, char** argv) {
              {"filled", "upper", "award", "dice", "rolls-left", "total", "table", "threads"},
              {},
              advise},
-            {"play", {"seed", "table", "threads"}, {"markdown"}, play},
+            {"play", {"seed", "table", "threads", "level"}, {"markdown"}, play},
         }};
         for (const Command& known : commands) {
             if (command == known.name) {
                 const Options options = parse(argc, argv, known);
                 if (options.help) {
-                    std::fputs(Usage, stdout);
+                    std::printf(Usage, levelNames().c_str());
                     return 0;
                 }
                 return known.run(options);

@@ -13,6 +13,10 @@ for command in expected table advise play; do
     "$advisor" "$command" --help | grep -q '^Usage: ' || fail "$command --help"
 done
 
+# The levels of computer opponents, weakest first, as play --level takes them.
+"$advisor" --help | grep -q 'the levels, weakest first: beginner|casual|strong|perfect$' ||
+    fail "--help does not list the levels weakest first"
+
 "$advisor" table "$work/t" >/dev/null || fail "table"
 expected=$("$advisor" expected --table "$work/t")
 [[ $expected =~ ^2[0-9][0-9]\.[0-9]{6}$ ]] || fail "expected printed '$expected'"
@@ -59,4 +63,14 @@ bad play ten --seed 1
 bad play 0 --seed 1
 bad play 10 --seed -1
 bad play 10 --seed 1 --markdown=yes
+bad play 10 --seed 1 --level
+bad play 10 --seed 1 --level expert
+bad play 10 --seed 1 --level Perfect
+bad play 10 --seed 1 --level strong --markdown
+# A lower level's games against its promise; perfect play's are best play's, whichever way asked.
+level=$("$advisor" play 200 --seed 3 --level casual --table "$work/t")
+grep -q '^level casual$' <<<"$level" || fail "play --level casual printed: $level"
+grep -q '^promised 230.00$' <<<"$level" || fail "play --level casual promised: $level"
+[[ $("$advisor" play 200 --seed 3 --level perfect --table "$work/t") == \
+    "$("$advisor" play 200 --seed 3 --table "$work/t")" ]] || fail "--level perfect is not best play"
 echo "ok - quibbix-advisor: help, answers and bad arguments"
