@@ -324,11 +324,16 @@ e2e_shape_extents() {
 
 e2e_wm_state() { xprop -id "${1:-$E2E_WID}" WM_STATE | sed -n 's/^[[:space:]]*window state: *//p'; }
 
-# Let the program react to the last event and repaint: wait until the X server has handled
-# everything sent so far, then a little for the program's own event loop.
+# e2e_settle: wait until the program has handled every event sent it so far and painted what they
+# changed (handled.py asks it, as a window manager does). Before its board is up, a moment.
+# e2e_settle SECONDS: wait that long, for what another program does (the window manager placing,
+# moving or focusing a window), which sends no word when it is done.
 e2e_settle() {
-    xdotool sleep 0 >/dev/null 2>&1
-    sleep "${1:-0.3}"
+    if [[ -n ${1:-} || -z $E2E_WID ]]; then
+        sleep "${1:-0.3}"
+    else
+        "$E2E_PYTHON" -S "$E2E_HERE/handled.py" "$E2E_WID"  # -S: no site packages, a quicker start
+    fi
 }
 
 # --- pointer -----------------------------------------------------------------------------------------
@@ -346,12 +351,12 @@ e2e_move() {
     read -r ax ay < <(e2e_abs "$1" "$2")
     xdotool mousemove "$((ax + 1))" "$((ay + 1))"
     xdotool mousemove "$ax" "$ay"
-    e2e_settle "${3:-0.2}"
+    e2e_settle
 }
 
 # e2e_click X Y [BUTTON]: move there and click.
 e2e_click() {
-    e2e_move "$1" "$2" 0.15
+    e2e_move "$1" "$2"
     xdotool click "${3:-1}"
     e2e_settle
 }

@@ -16,7 +16,7 @@ HINT_INK="#28e6dc"  # the marks' cyan
 
 press() {
     xdotool key --clearmodifiers "$@"
-    e2e_settle 0.3
+    e2e_settle
 }
 news() { game_a11y news; }
 news_is_hint() { news | grep -q -E '^(Hold|Score|Roll)[^.]*\. Best play from here: [0-9]+ expected\.$'; }

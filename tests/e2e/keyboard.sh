@@ -24,7 +24,7 @@ WHOLE=(0 0 $((GAME_W - 1)) $((GAME_H - 1)))
 
 press() {
     xdotool key --clearmodifiers "$@"
-    e2e_settle 0.2
+    e2e_settle
 }
 
 # eventually CMD...: CMD comes true within five seconds; what a key changed reaches AT-SPI a little
@@ -110,7 +110,7 @@ while ((turn <= 20)); do
     box=$(game_first_open)
     target=$((6 + box))
     for ((n = (target - focus + 21) % 21; n > 0; n--)); do xdotool key Tab; done
-    e2e_settle 0.2
+    e2e_settle
     focus=$target
     eventually focus_on_open_box "$box" ||
         e2e_check "turn $turn: Tab reaches box $box (focus on '$(game_a11y focused)')" false
@@ -132,7 +132,7 @@ while ((turn <= 20)); do
 done
 # The focus goes on to Reset, off the card, so that the mark crosses no digits on the screen.
 for ((n = 19 - focus; n > 0; n--)); do xdotool key Tab; done
-e2e_settle 0.2
+e2e_settle
 e2e_check "Tab from the last box goes on to Reset" eventually focus_on Reset
 full=$(game_shot card-full)
 card=$(game_card_a11y)

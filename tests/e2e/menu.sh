@@ -35,14 +35,14 @@ before_menu=$(game_shot before-menu)
 read -r wx wy _ < <(e2e_geometry)
 e2e_move 600 450
 xdotool click 3
-e2e_settle 0.3
+e2e_settle
 read -r mx my _ < <(game_menu_on_screen || echo 0 0)
 e2e_check "a right-click opens the menu at the pointer (at $mx,$my)" \
     test "$mx" -eq $((wx + 600)) -a "$my" -eq $((wy + 450))
 menu_check "a right-click on the felt"
 e2e_move "${SCORE_AT[@]:22:2}"
 xdotool click 3
-e2e_settle 0.3
+e2e_settle
 e2e_check "a right-click on a score box opens no menu" game_menu_gone
 
 activate_board
