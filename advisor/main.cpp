@@ -60,15 +60,6 @@ Options for every command:
 A bad argument prints one line on standard error and exits with status 2.
 )";
 
-// The levels' names, weakest first: "beginner|…|perfect".
-std::string levelNames() {
-    std::string names;
-    for (ComputerLevel level : ComputerLevels) {
-        names += (names.empty() ? "" : "|") + std::string(nameOf(level));
-    }
-    return names;
-}
-
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -398,7 +389,7 @@ int play(const Options& options) {
     const std::string_view levelName = options.get("level").value_or("perfect");
     const std::optional<ComputerLevel> level = computerLevelNamed(levelName);
     if (!level) {
-        throw UsageError("--level must be one of " + levelNames() + ", not '" +
+        throw UsageError("--level must be one of " + computerLevelNames() + ", not '" +
                          std::string(levelName) + "'");
     }
     if (options.has("markdown") && options.get("level")) {
@@ -433,7 +424,7 @@ int main(int argc, char** argv) {
     try {
         const std::string_view command = argc > 1 ? argv[1] : "";
         if (command == "-h" || command == "--help") {
-            std::printf(Usage, levelNames().c_str());
+            std::printf(Usage, computerLevelNames().c_str());
             return 0;
         }
         const std::array<Command, 4> commands{{
@@ -449,7 +440,7 @@ int main(int argc, char** argv) {
             if (command == known.name) {
                 const Options options = parse(argc, argv, known);
                 if (options.help) {
-                    std::printf(Usage, levelNames().c_str());
+                    std::printf(Usage, computerLevelNames().c_str());
                     return 0;
                 }
                 return known.run(options);

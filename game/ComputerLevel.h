@@ -4,6 +4,7 @@
 // the ones the command lines take.
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quibbix {
@@ -35,6 +36,20 @@ constexpr std::optional<ComputerLevel> computerLevelNamed(std::string_view name)
         }
     }
     return std::nullopt;
+}
+
+// Every level's name, weakest first: "beginner|…|perfect".
+inline std::string computerLevelNames() {
+    std::string names;
+    for (ComputerLevel level : ComputerLevels) {
+        // Appended piece by piece: GCC 12 at -O3 takes a C string put before a std::string for an
+        // overlapping copy and warns (its -Wrestrict false positive).
+        if (!names.empty()) {
+            names += '|';
+        }
+        names += nameOf(level);
+    }
+    return names;
 }
 
 }  // namespace quibbix

@@ -44,14 +44,6 @@ std::optional<int> charactersOf(std::string_view name) {
     return characters;
 }
 
-std::string levelNames() {
-    std::string names;
-    for (ComputerLevel level : ComputerLevels) {
-        names += (names.empty() ? "" : "|") + std::string(nameOf(level));
-    }
-    return names;
-}
-
 // Two names a reader takes for one: the same but for the case of their ASCII letters.
 bool sameName(std::string_view one, std::string_view other) {
     return std::ranges::equal(one, other, [](char a, char b) {
@@ -83,7 +75,7 @@ std::optional<std::vector<Player>> playersFrom(std::string_view list, std::strin
                     level, [](char c) { return std::isprint(static_cast<unsigned char>(c)) != 0; });
                 problem = (printable ? "'" + std::string(level) + "' is not a computer level"
                                      : std::string("that is not a computer level")) +
-                          " (" + levelNames() + ")";
+                          " (" + computerLevelNames() + ")";
                 return std::nullopt;
             }
         } else {
