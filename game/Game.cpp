@@ -1,5 +1,8 @@
 #include "game/Game.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "game/FinishedGame.h"
@@ -17,17 +20,40 @@ Game::Game(BoardView& view, TableSize table, Services services)
       shake_(services.sounds) {}
 
 void Game::start() {
-    start(GameState{});
+    start(std::vector<Player>(players_));
+}
+
+void Game::start(std::vector<Player> players) {
+    MatchState match{.players = std::move(players), .states = {}, .turn = 0};
+    match.states.resize(match.players.size());
+    start(match);
 }
 
 void Game::start(const GameState& state) {
+    start(MatchState{.players = {Player{}}, .states = {state}, .turn = 0});
+}
+
+void Game::start(const MatchState& match) {
+    if (match.players.empty() || match.players.size() > static_cast<size_t>(MaxPlayers) ||
+        match.states.size() != match.players.size() || match.turn < 0 ||
+        static_cast<size_t>(match.turn) >= match.players.size()) {
+        throw std::invalid_argument("a game of " + std::to_string(match.players.size()) +
+                                    " players, " + std::to_string(match.states.size()) +
+                                    " states and turn " + std::to_string(match.turn));
+    }
     shake_.arm();  // the first move over Roll shakes the dice
     recorded_ = false;
-    hintShown_ = state.hintShown;
     beforeLastEntry_.reset();
-    undoUsed_ = state.undoUsed;
+    players_ = match.players;
+    seats_.clear();
+    for (const GameState& state : match.states) {
+        seats_.push_back({.card = Scorecard(state.card),
+                          .undoUsed = state.undoUsed,
+                          .hintShown = state.hintShown});
+    }
+    turn_ = static_cast<size_t>(match.turn);
     view_.showBanner(false);
-    restore(state);
+    restore(match.states[turn_]);
     showDice();
     showCard();
     if (observer_ != nullptr) {
@@ -36,15 +62,31 @@ void Game::start(const GameState& state) {
 }
 
 GameState Game::state() const {
-    return {.card = card_.state(),
+    return {.card = card().state(),
             .dice = table_.dice(),
             .rollsTaken = rollsTaken_,
-            .undoUsed = undoUsed_,
-            .hintShown = hintShown_};
+            .undoUsed = seats_[turn_].undoUsed,
+            .hintShown = seats_[turn_].hintShown};
+}
+
+MatchState Game::match() const {
+    MatchState match{.players = players_, .states = {}, .turn = static_cast<int>(turn_)};
+    for (size_t seat = 0; seat < seats_.size(); ++seat) {
+        match.states.push_back(seat == turn_ ? state()
+                                             : GameState{.card = seats_[seat].card.state(),
+                                                         .undoUsed = seats_[seat].undoUsed,
+                                                         .hintShown = seats_[seat].hintShown});
+    }
+    return match;
+}
+
+bool Game::over() const {
+    return std::none_of(seats_.begin(), seats_.end(),
+                        [](const Seat& seat) { return seat.card.hasOpenBox(); });
 }
 
 void Game::restore(const GameState& state) {
-    card_ = Scorecard(state.card);
+    card() = Scorecard(state.card);
     table_.restore(state.dice);
     rollsTaken_ = state.rollsTaken;
     if (rollsTaken_ == 0) {
@@ -52,8 +94,11 @@ void Game::restore(const GameState& state) {
     }
 }
 
-void Game::roll() {
-    if (rollsTaken_ < RollsPerTurn && card_.hasOpenBox()) {
+void Game::roll(Hand hand) {
+    if (!mayMove(hand)) {
+        return;
+    }
+    if (rollsTaken_ < RollsPerTurn && card().hasOpenBox()) {
         view_.showBanner(false);
         rollDice();
     }
@@ -73,12 +118,13 @@ void Game::rollDice() {
         cheerFiveOfAKind();
         // Entered only now, after the cheer: the board showed the banner and the dice back home
         // first.
-        card_.takeFiveOfAKindAward();
+        card().takeFiveOfAKindAward();
         showCard();
         if (observer_ != nullptr) {
             observer_->fiveOfAKindAwarded();
         }
-        recordIfFull();
+        recordIfOver();
+        passTurn();
     }
 }
 
@@ -93,13 +139,15 @@ void Game::cheerFiveOfAKind() {
 }
 
 void Game::pointerOverRoll() {
-    const bool rollWouldGo = card_.hasOpenBox() && rollsTaken_ < RollsPerTurn;
-    shake_.pointerOverRoll();
+    const bool rollWouldGo = !computerToPlay() && card().hasOpenBox() && rollsTaken_ < RollsPerTurn;
+    if (!computerToPlay()) {
+        shake_.pointerOverRoll();
+    }
     view_.showRollPointer(rollWouldGo ? RollPointer::Arrow : RollPointer::NoEntry);
 }
 
-void Game::toggleDie(int die) {
-    if (rollsTaken_ == 0 || die < 0 || die >= DieCount) {
+void Game::toggleDie(int die, Hand hand) {
+    if (!mayMove(hand) || rollsTaken_ == 0 || die < 0 || die >= DieCount) {
         return;
     }
     services_.sounds.play(Cue::DieClick);
@@ -107,32 +155,57 @@ void Game::toggleDie(int die) {
     showDice();
 }
 
-void Game::scoreBox(Box box) {
+void Game::scoreBox(Box box, Hand hand) {
+    if (!mayMove(hand)) {
+        return;
+    }
     shake_.arm();  // every click on a box, refused or not
-    if (rollsTaken_ == 0 || !card_.isOpen(box)) {
+    if (rollsTaken_ == 0 || !card().isOpen(box)) {
         return;
     }
     const int points = scoreFor(box, table_.faces());
-    if (points == 0 && !playerEntersZero(box)) {
+    // A computer opponent chose its zero: nobody is asked.
+    if (points == 0 && hand == Hand::Person && !playerEntersZero(box)) {
         return;
     }
     GameState before = state();
-    card_.enter(box, points);
+    card().enter(box, points);
     endTurn();
     showCard();
-    beforeLastEntry_ = std::move(before);
+    if (hand == Hand::Person) {
+        beforeLastEntry_ = LastEntry{.seat = turn_, .before = std::move(before)};
+    }
     if (observer_ != nullptr) {
         observer_->scored(box, points);
     }
-    recordIfFull();
+    recordIfOver();
+    passTurn();
 }
 
-void Game::recordIfFull() {
-    if (!cardFull() || recorded_) {
+void Game::passTurn() {
+    if (seats_.size() == 1) {
+        return;
+    }
+    for (size_t step = 1; step < seats_.size(); ++step) {
+        const size_t next = (turn_ + step) % seats_.size();
+        if (seats_[next].card.hasOpenBox()) {
+            turn_ = next;
+            showCard();
+            return;
+        }
+    }
+    // Nobody else has a box open: the turn stays with this player while their card has one.
+}
+
+void Game::recordIfOver() {
+    if (!over() || recorded_) {
         return;
     }
     recorded_ = true;
-    services_.records.recordFinished(FinishedGame::of(state()));
+    // The record keeps the games of one player.
+    if (players_.size() == 1) {
+        services_.records.recordFinished(FinishedGame::of(state()));
+    }
     // A game over is over: its last entry is no longer taken back.
     beforeLastEntry_.reset();
 }
@@ -141,10 +214,11 @@ void Game::undo() {
     if (!beforeLastEntry_) {
         return;
     }
-    const GameState before = *beforeLastEntry_;
+    const LastEntry entry = *beforeLastEntry_;
     beforeLastEntry_.reset();
-    undoUsed_ = true;
-    restore(before);
+    turn_ = entry.seat;
+    seats_[turn_].undoUsed = true;
+    restore(entry.before);
     showCard();
     showDice();
     if (observer_ != nullptr) {
@@ -158,7 +232,7 @@ bool Game::playerEntersZero(Box box) {
                                 ScoreZeroTitle) == Answer::Yes) {
         return true;
     }
-    view_.showBox(box, card_.points(box));
+    view_.showBox(box, card().points(box));
     return false;
 }
 
@@ -175,10 +249,11 @@ void Game::reset() {
         return;
     }
     view_.showBanner(false);
-    hintShown_ = false;
     beforeLastEntry_.reset();
-    undoUsed_ = false;
-    card_.clear();
+    for (Seat& seat : seats_) {
+        seat = Seat{};
+    }
+    turn_ = 0;
     recorded_ = false;
     showCard();
     endTurn();
@@ -203,11 +278,11 @@ void Game::showDice() {
 }
 
 void Game::showCard() {
-    view_.showBonus(card_.bonus());
+    view_.showBonus(card().bonus());
     for (Box box : AllBoxes) {
-        view_.showBox(box, card_.points(box));
+        view_.showBox(box, card().points(box));
     }
-    view_.showTotal(card_.total());
+    view_.showTotal(card().total());
     showPointsOnOffer();
     showRollsLeft();
 }
@@ -218,7 +293,7 @@ void Game::showRollsLeft() {
 
 void Game::showPointsOnOffer() {
     for (Box box : AllBoxes) {
-        const bool onOffer = rollsTaken_ > 0 && card_.isOpen(box);
+        const bool onOffer = rollsTaken_ > 0 && card().isOpen(box);
         view_.showPointsOnOffer(
             box, onOffer ? std::optional<int>(scoreFor(box, table_.faces())) : std::nullopt);
     }

@@ -9,8 +9,10 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "game/Box.h"
+#include "game/Players.h"
 #include "game/Rules.h"
 #include "table/DiceTable.h"
 
@@ -66,6 +68,17 @@ struct GameState {
     }
 
     friend bool operator==(const GameState&, const GameState&) = default;
+};
+
+// A game of one or more players at one board: each one's state in the order of play, and whose turn
+// it is. The dice on the table are the state of the player whose turn it is; the others' lie in the
+// start row, their turn not begun.
+struct MatchState {
+    std::vector<Player> players{Player{}};  // a game alone: one person
+    std::vector<GameState> states{GameState{}};
+    int turn = 0;
+
+    friend bool operator==(const MatchState&, const MatchState&) = default;
 };
 
 }  // namespace quibbix
