@@ -81,37 +81,24 @@ GameResult playOne(Advisor& advisor, ComputerLevel level, uint64_t seed, int num
         game.observe(*watcher);
     }
     game.start();
-    ComputerChooser player(level, seedOf(seed, number, 1));
+    ComputerPlayer player(advisor, level, seedOf(seed, number, 1));
     GameResult result;
-    // A roll that ends the turn is a five of a kind: it scored itself.
-    const auto rollScoredItself = [&game] {
-        game.roll();
-        return game.state().rollsTaken == 0;
-    };
     while (!game.state().card.full()) {
-        if (rollScoredItself()) {
-            ++result.fivesOfAKind;
-            continue;
-        }
-        while (true) {
-            const GameState now = game.state();
-            const auto choices =
-                advisor.choicesAfterRoll(turnStartOf(now.card.boxes), now.faces(), now.rollsLeft());
-            const Choice& chosen = player.choose(choices);
-            if (chosen.box) {
-                game.scoreBox(*chosen.box);
-                break;
-            }
-            const std::array<bool, DieCount> held = now.held();
-            for (int die = 0; die < DieCount; ++die) {
-                if (held[static_cast<size_t>(die)] != chosen.held[static_cast<size_t>(die)]) {
-                    game.toggleDie(die);
+        const ComputerMove move = player.nextMove(game.state());
+        switch (move.kind) {
+            case ComputerMove::Kind::Roll:
+                game.roll();
+                // A roll that ends the turn is a five of a kind: it scored itself.
+                if (game.state().rollsTaken == 0) {
+                    ++result.fivesOfAKind;
                 }
-            }
-            if (rollScoredItself()) {
-                ++result.fivesOfAKind;
                 break;
-            }
+            case ComputerMove::Kind::ToggleDie:
+                game.toggleDie(move.die);
+                break;
+            case ComputerMove::Kind::Score:
+                game.scoreBox(move.box);
+                break;
         }
     }
     const CardState card = game.state().card;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "advisor/TurnStart.h"
+
 namespace quibbix::advisor {
 
 const LevelStrength& strengthOf(ComputerLevel level) {
@@ -39,6 +41,36 @@ const Choice& ComputerChooser::choose(const std::vector<Choice>& choices) {
         }
     }
     return choices.back();
+}
+
+ComputerPlayer::ComputerPlayer(Advisor& advisor, ComputerLevel level, uint64_t seed)
+    : advisor_(advisor), chooser_(level, seed) {}
+
+ComputerMove ComputerPlayer::nextMove(const GameState& game) {
+    if (game.card.full()) {
+        throw std::invalid_argument("a computer player has no move on a full card");
+    }
+    if (game.rollsTaken == 0) {
+        chosen_.reset();
+        return {.kind = ComputerMove::Kind::Roll};
+    }
+    const std::array<int, DieCount> faces = game.faces();
+    if (!chosen_ || chosenAt_ != game.rollsTaken || chosenFaces_ != faces) {
+        chosen_ = chooser_.choose(
+            advisor_.choicesAfterRoll(turnStartOf(game.card.boxes), faces, game.rollsLeft()));
+        chosenFaces_ = faces;
+        chosenAt_ = game.rollsTaken;
+    }
+    if (chosen_->box) {
+        return {.kind = ComputerMove::Kind::Score, .box = *chosen_->box};
+    }
+    const std::array<bool, DieCount> held = game.held();
+    for (int die = 0; die < DieCount; ++die) {
+        if (held[static_cast<size_t>(die)] != chosen_->held[static_cast<size_t>(die)]) {
+            return {.kind = ComputerMove::Kind::ToggleDie, .die = die};
+        }
+    }
+    return {.kind = ComputerMove::Kind::Roll};
 }
 
 }  // namespace quibbix::advisor

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <vector>
 
 #include "advisor/Advice.h"
+#include "game/Box.h"
 #include "game/ComputerLevel.h"
+#include "game/GameState.h"
 
 namespace quibbix::advisor {
 
@@ -37,6 +41,37 @@ class ComputerChooser {
     double carelessness_;
     std::mt19937_64 draws_;
     std::vector<double> weights_;  // kept from one choice to the next
+};
+
+// One move of a computer opponent on the board, as a person's click would make it.
+struct ComputerMove {
+    enum class Kind { Roll, ToggleDie, Score };
+    Kind kind = Kind::Roll;
+    int die = 0;            // the die to hold or put back, for ToggleDie
+    Box box = Box::Chance;  // the box to enter the dice's points in, for Score
+
+    friend bool operator==(const ComputerMove&, const ComputerMove&) = default;
+};
+
+// A computer opponent's turns, a move at a time, as a person plays them: a roll, the dice to keep
+// held or put back one click each from left to right, the next roll, and at last the entry. What
+// to keep and where to score it is chosen once for each roll, at the player's level.
+class ComputerPlayer {
+  public:
+    // `advisor` is the caller's, from best play's solution, and must outlive this player.
+    ComputerPlayer(Advisor& advisor, ComputerLevel level, uint64_t seed);
+
+    // The next move in `game`, the state of this player's turn. Throws std::invalid_argument for a
+    // full card.
+    ComputerMove nextMove(const GameState& game);
+
+  private:
+    Advisor& advisor_;
+    ComputerChooser chooser_;
+    // What was chosen for the roll on the table, the faces and the rolls it was chosen at.
+    std::optional<Choice> chosen_;
+    std::array<int, DieCount> chosenFaces_{};
+    int chosenAt_ = 0;
 };
 
 }  // namespace quibbix::advisor

@@ -1,9 +1,11 @@
 // The advisor's solution of the whole game, one turn of it, and the review of a whole game.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <vector>
 
 #include "advisor/BestPlay.h"
+#include "advisor/ComputerPlay.h"
 #include "advisor/Review.h"
 #include "advisor/Solution.h"
 #include "advisor/SolutionFile.h"
@@ -59,6 +61,30 @@ void readShippedSolution(benchmark::State& state) {
     }
 }
 BENCHMARK(readShippedSolution)->Unit(benchmark::kMillisecond);
+
+// A computer opponent's decision at its costliest, the first roll of a turn with every box open
+// (the whole turn is worked out), once best play's solution is read: what the board's pace waits
+// for between the computer's moves. Two cards take turns so that each decision works its turn out
+// anew. Argument: the level, weakest first.
+void computerDecision(benchmark::State& state) {
+    static const Solution solution = Solution::solve();
+    Advisor advisor(solution);
+    ComputerPlayer player(advisor, static_cast<quibbix::ComputerLevel>(state.range(0)), 1);
+    std::array<quibbix::GameState, 2> games{};
+    for (quibbix::GameState& game : games) {
+        game.rollsTaken = 1;
+        for (int die = 0; die < quibbix::DieCount; ++die) {
+            game.dice[static_cast<size_t>(die)].pips = 1 + die;
+        }
+    }
+    games[1].card.boxes[quibbix::Box::Chance] = 20;
+    size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(player.nextMove(games[next]));
+        next = 1 - next;
+    }
+}
+BENCHMARK(computerDecision)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

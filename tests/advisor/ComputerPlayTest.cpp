@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
 #include "advisor/ComputerPlay.h"
+#include "advisor/Hint.h"
+#include "advisor/SolutionFile.h"
+#include "ports/SeededRandom.h"
+#include "tests/core/FakeView.h"
 
 namespace quibbix::advisor {
 namespace {
@@ -84,6 +89,106 @@ TEST(ComputerLevel, NamesReadBack) {
     }
     EXPECT_EQ(computerLevelNamed("Strong"), std::nullopt);
     EXPECT_EQ(computerLevelNamed(""), std::nullopt);
+}
+
+const Solution& solution() {
+    static const Solution solved = readOrSolve(QUIBBIX_BEST_PLAY_TABLE);
+    return solved;
+}
+
+// The faces of the dice `held` marks, in order.
+std::vector<int> keptFaces(const std::array<int, DieCount>& faces,
+                           const std::array<bool, DieCount>& held) {
+    std::vector<int> kept;
+    for (size_t die = 0; die < faces.size(); ++die) {
+        if (held[die]) {
+            kept.push_back(faces[die]);
+        }
+    }
+    std::ranges::sort(kept);
+    return kept;
+}
+
+// A turn as a person plays it: the roll, one click for each die to keep or put back, left to
+// right, then the next roll; at perfect play, the dice the hint keeps, and the box it scores in.
+TEST(ComputerPlayer, PlaysAPerfectTurnAsTheHintAdvisesAClickAtATime) {
+    Advisor advisor(solution());
+    Advisor hints(solution());
+    ComputerPlayer player(advisor, ComputerLevel::Perfect, 1);
+    GameState game;
+    EXPECT_EQ(player.nextMove(game), ComputerMove{.kind = ComputerMove::Kind::Roll});
+
+    // A six held that best play puts back.
+    game = testing::landed({2, 3, 3, 5, 6}, 1, {false, false, false, false, true}, {});
+    const std::optional<Hint> hint = hintAt(hints, solution(), Moment::of(game));
+    ASSERT_TRUE(hint);
+    ASSERT_EQ(hint->kind, Hint::Kind::Hold);
+    std::vector<int> clicked;
+    while (true) {
+        const ComputerMove move = player.nextMove(game);
+        if (move.kind == ComputerMove::Kind::Roll) {
+            break;
+        }
+        ASSERT_EQ(move.kind, ComputerMove::Kind::ToggleDie);
+        ASSERT_TRUE(clicked.empty() || move.die > clicked.back()) << "left to right, once each";
+        clicked.push_back(move.die);
+        std::optional<int>& slot = game.dice[static_cast<size_t>(move.die)].holderSlot;
+        slot = slot ? std::nullopt : std::optional<int>(move.die);
+    }
+    EXPECT_EQ(keptFaces(game.faces(), game.held()), keptFaces(game.faces(), hint->held));
+
+    game = testing::landed({2, 3, 4, 5, 6}, 3, {}, {});
+    const std::optional<Hint> last = hintAt(hints, solution(), Moment::of(game));
+    ASSERT_TRUE(last);
+    ASSERT_EQ(last->kind, Hint::Kind::Score);
+    EXPECT_EQ(player.nextMove(game),
+              (ComputerMove{.kind = ComputerMove::Kind::Score, .box = last->box}));
+}
+
+TEST(ComputerPlayer, HasNoMoveOnAFullCard) {
+    Advisor advisor(solution());
+    ComputerPlayer player(advisor, ComputerLevel::Casual, 1);
+    GameState game;
+    game.card.boxes.fill(0);
+    EXPECT_THROW(player.nextMove(game), std::invalid_argument);
+}
+
+// Computers alone play a whole game through the board's rules, each move its own, to the end:
+// every card full, and nobody was asked anything.
+TEST(ComputerPlayer, ComputersAlonePlayAWholeGame) {
+    testing::FakeView view;
+    SeededRandom dice(7);
+    testing::ScriptedQuestions questions;
+    testing::CueRecorder cues;
+    testing::KeptGames records;
+    Game game(view, testing::BoardTable, Services{dice, questions, cues, records});
+    game.start({Player{.name = {}, .computer = ComputerLevel::Beginner},
+                Player{.name = {}, .computer = ComputerLevel::Perfect}});
+    Advisor advisor(solution());
+    std::vector<ComputerPlayer> players;
+    players.emplace_back(advisor, ComputerLevel::Beginner, 1);
+    players.emplace_back(advisor, ComputerLevel::Perfect, 2);
+    int moves = 0;
+    while (!game.over() && moves < 10000) {
+        const ComputerMove move = players[static_cast<size_t>(game.turn())].nextMove(game.state());
+        switch (move.kind) {
+            case ComputerMove::Kind::Roll:
+                game.roll(Hand::Computer);
+                break;
+            case ComputerMove::Kind::ToggleDie:
+                game.toggleDie(move.die, Hand::Computer);
+                break;
+            case ComputerMove::Kind::Score:
+                game.scoreBox(move.box, Hand::Computer);
+                break;
+        }
+        ++moves;
+    }
+    EXPECT_TRUE(game.over()) << moves << " moves";
+    for (const GameState& state : game.match().states) {
+        EXPECT_TRUE(state.card.full());
+    }
+    EXPECT_TRUE(questions.asked.empty());
 }
 
 }  // namespace
