@@ -55,9 +55,11 @@ ComputerMove ComputerPlayer::nextMove(const GameState& game) {
         return {.kind = ComputerMove::Kind::Roll};
     }
     const std::array<int, DieCount> faces = game.faces();
-    if (!chosen_ || chosenAt_ != game.rollsTaken || chosenFaces_ != faces) {
+    if (!chosen_ || chosenAt_ != game.rollsTaken || chosenFaces_ != faces ||
+        chosenOn_ != game.card) {
         chosen_ = chooser_.choose(
             advisor_.choicesAfterRoll(turnStartOf(game.card.boxes), faces, game.rollsLeft()));
+        chosenOn_ = game.card;
         chosenFaces_ = faces;
         chosenAt_ = game.rollsTaken;
     }

@@ -68,8 +68,9 @@ class ComputerPlayer {
   private:
     Advisor& advisor_;
     ComputerChooser chooser_;
-    // What was chosen for the roll on the table, the faces and the rolls it was chosen at.
+    // What was chosen for the roll on the table, and the card, faces and rolls it was chosen at.
     std::optional<Choice> chosen_;
+    CardState chosenOn_;
     std::array<int, DieCount> chosenFaces_{};
     int chosenAt_ = 0;
 };
