@@ -145,6 +145,19 @@ TEST(ComputerPlayer, PlaysAPerfectTurnAsTheHintAdvisesAClickAtATime) {
               (ComputerMove{.kind = ComputerMove::Kind::Score, .box = last->box}));
 }
 
+// The same dice after as many rolls on another card call for a choice of their own.
+TEST(ComputerPlayer, ChoosesAnewForAnotherCard) {
+    Advisor advisor(solution());
+    ComputerPlayer player(advisor, ComputerLevel::Perfect, 1);
+    GameState open = testing::landed({2, 3, 4, 5, 6}, 3, {}, {});
+    GameState straightTaken = open;
+    straightTaken.card.boxes[Box::LargeStraight] = 40;
+    straightTaken.card.total = 40;
+    EXPECT_EQ(player.nextMove(open),
+              (ComputerMove{.kind = ComputerMove::Kind::Score, .box = Box::LargeStraight}));
+    EXPECT_NE(player.nextMove(straightTaken).box, Box::LargeStraight);
+}
+
 TEST(ComputerPlayer, HasNoMoveOnAFullCard) {
     Advisor advisor(solution());
     ComputerPlayer player(advisor, ComputerLevel::Casual, 1);
