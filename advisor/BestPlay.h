@@ -20,7 +20,7 @@ struct GameResult {
 // from `seed`: game i rolls the same dice whatever the number of threads (0: one per core).
 std::vector<GameResult> playBest(const Solution& solution, int games, uint64_t seed,
                                  int threads = 0);
-// The same games, every choice a computer player's of `level` (ComputerChooser); at
+// The same games, every move a computer opponent's of `level` (ComputerPlayer); at
 // ComputerLevel::Perfect they are playBest's.
 std::vector<GameResult> playAtLevel(const Solution& solution, ComputerLevel level, int games,
                                     uint64_t seed, int threads = 0);
