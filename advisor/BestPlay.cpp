@@ -85,20 +85,10 @@ GameResult playOne(Advisor& advisor, ComputerLevel level, uint64_t seed, int num
     GameResult result;
     while (!game.state().card.full()) {
         const ComputerMove move = player.nextMove(game.state());
-        switch (move.kind) {
-            case ComputerMove::Kind::Roll:
-                game.roll();
-                // A roll that ends the turn is a five of a kind: it scored itself.
-                if (game.state().rollsTaken == 0) {
-                    ++result.fivesOfAKind;
-                }
-                break;
-            case ComputerMove::Kind::ToggleDie:
-                game.toggleDie(move.die);
-                break;
-            case ComputerMove::Kind::Score:
-                game.scoreBox(move.box);
-                break;
+        make(game, move, Hand::Person);  // the game alone is a person's, played as one would
+        // A roll that ends the turn is a five of a kind: it scored itself.
+        if (move.kind == ComputerMove::Kind::Roll && game.state().rollsTaken == 0) {
+            ++result.fivesOfAKind;
         }
     }
     const CardState card = game.state().card;

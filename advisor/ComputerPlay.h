@@ -9,6 +9,7 @@
 #include "advisor/Advice.h"
 #include "game/Box.h"
 #include "game/ComputerLevel.h"
+#include "game/Game.h"
 #include "game/GameState.h"
 
 namespace quibbix::advisor {
@@ -52,6 +53,9 @@ struct ComputerMove {
 
     friend bool operator==(const ComputerMove&, const ComputerMove&) = default;
 };
+
+// Makes `move` on the board of `game`, by `hand`.
+void make(Game& game, const ComputerMove& move, Hand hand);
 
 // A computer opponent's turns, a move at a time, as a person plays them: a roll, the dice to keep
 // held or put back one click each from left to right, the next roll, and at last the entry. What

@@ -183,18 +183,8 @@ TEST(ComputerPlayer, ComputersAlonePlayAWholeGame) {
     players.emplace_back(advisor, ComputerLevel::Perfect, 2);
     int moves = 0;
     while (!game.over() && moves < 10000) {
-        const ComputerMove move = players[static_cast<size_t>(game.turn())].nextMove(game.state());
-        switch (move.kind) {
-            case ComputerMove::Kind::Roll:
-                game.roll(Hand::Computer);
-                break;
-            case ComputerMove::Kind::ToggleDie:
-                game.toggleDie(move.die, Hand::Computer);
-                break;
-            case ComputerMove::Kind::Score:
-                game.scoreBox(move.box, Hand::Computer);
-                break;
-        }
+        make(game, players[static_cast<size_t>(game.turn())].nextMove(game.state()),
+             Hand::Computer);
         ++moves;
     }
     EXPECT_TRUE(game.over()) << moves << " moves";
