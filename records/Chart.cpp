@@ -48,14 +48,18 @@ class ChartMaker {
 
 }  // namespace
 
-int readChart(sqlite3* db, int64_t games, int64_t points, std::vector<ChartPoint>& chart) {
+int readChart(sqlite3* db, int64_t person, int64_t games, int64_t points,
+              std::vector<ChartPoint>& chart) {
     if (games == 0 || points <= 0) {
         return SQLITE_OK;
     }
     int result;
     if (games <= points * ChartBlockGames) {
         ChartMaker maker(chart, games, std::min(games, points));
-        Statement totals(db, "SELECT id, total FROM game ORDER BY id");
+        Statement totals(db,
+                         "SELECT person_game, total FROM game WHERE person = ? "
+                         "ORDER BY person_game");
+        totals.bind(person);
         while ((result = totals.step()) == SQLITE_ROW) {
             const int64_t total = totals.integer(1);
             maker.add(totals.integer(0), totals.integer(0), total, total, total);
@@ -67,7 +71,8 @@ int readChart(sqlite3* db, int64_t games, int64_t points, std::vector<ChartPoint
         ChartMaker maker(chart, blocks, points);
         Statement totals(db,
                          "SELECT block, games, total_sum, lowest, highest FROM chart_block "
-                         "ORDER BY block");
+                         "WHERE person = ? ORDER BY block");
+        totals.bind(person);
         while ((result = totals.step()) == SQLITE_ROW) {
             const int64_t first = totals.integer(0) * ChartBlockGames + 1;
             maker.add(first, first + totals.integer(1) - 1, totals.integer(2), totals.integer(3),

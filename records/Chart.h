@@ -1,6 +1,6 @@
 #pragma once
 
-// The chart of the record: the games' totals in at most a given number of points.
+// The chart of a person's games: their totals in at most a given number of points.
 
 #include <sqlite3.h>
 
@@ -11,8 +11,9 @@
 
 namespace quibbix::records {
 
-// Appends to `chart` the points of `games` games, at most `points` of them; an SQLite result, in
-// the caller's read transaction.
-int readChart(sqlite3* db, int64_t games, int64_t points, std::vector<ChartPoint>& chart);
+// Appends to `chart` the points of the `games` games of the person whose id is `person`, at most
+// `points` of them; an SQLite result, in the caller's read transaction.
+int readChart(sqlite3* db, int64_t person, int64_t games, int64_t points,
+              std::vector<ChartPoint>& chart);
 
 }  // namespace quibbix::records

@@ -68,7 +68,7 @@ struct BestGame {
     int64_t total = 0;
     bool undoUsed = false;
     bool hintShown = false;
-    bool latest = false;  // the last game recorded
+    bool latest = false;  // the person's last game recorded
 
     bool operator==(const BestGame&) const = default;
 };
@@ -95,12 +95,15 @@ struct ChartPoint {
     bool operator==(const ChartPoint&) const = default;
 };
 
-// What the records window shows.
+// What the records window shows of one person's games; a computer's games are in no person's.
 struct RecordsSummary {
     std::vector<BestGame> bestTen;  // highest first; of equal totals the earlier first
     RecordsStatistics statistics;
     std::vector<ChartPoint> chart;  // in order of play, at most the points asked for
 };
+
+// The person who plays alone: the games of a one-player game are kept under no name.
+inline constexpr std::string_view LonePerson{};
 
 // Seconds since 1970 in UTC; the store asks it for the name of a file kept aside.
 using Clock = std::function<int64_t()>;
@@ -108,7 +111,7 @@ int64_t systemClock();
 
 class RecordStore {
   public:
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
     static constexpr int MaxChartPoints = 400;
 
     explicit RecordStore(std::filesystem::path path, Clock clock = systemClock);
@@ -118,11 +121,24 @@ class RecordStore {
 
     const std::filesystem::path& path() const { return path_; }
 
-    // Records a finished game in one transaction; its id on success.
+    // Records every player's game of one finished match in one transaction, all or none, in the
+    // order given; their ids on success, in that order. The games are linked as one match. A
+    // match of no game, or whose games do not agree on how many played it (each game's `players`
+    // the number of games, each `place` among them), is refused and nothing is written.
+    RecordsResult<std::vector<int64_t>> record(const std::vector<FinishedGame>& match);
+    // Records a game as a match of one; its id on success.
     RecordsResult<int64_t> record(const FinishedGame& game);
-    // The best ten, the statistics and the chart of at most `chartPoints` points.
+    // The best ten, the statistics and the chart of at most `chartPoints` points of the lone
+    // person's games (those played alone).
     RecordsResult<RecordsSummary> summary(int chartPoints = MaxChartPoints);
-    // The place of a game among all by its total, 1 for the best; equal totals share a place.
+    // The same of the person named `person`: empty when they have no game.
+    RecordsResult<RecordsSummary> summary(std::string_view person,
+                                          int chartPoints = MaxChartPoints);
+    // The names of the people who have a game in the record, in order of their names (the lone
+    // person, LonePerson, first when they have one).
+    RecordsResult<std::vector<std::string>> people();
+    // The place of a person's game among all that person's games by its total, 1 for the best;
+    // equal totals share a place. No value and no failure for a computer's game or no such game.
     RecordsResult<int64_t> placeOf(int64_t gameId);
     // A recorded game as it was recorded; no value and no failure when there is no such game.
     RecordsResult<FinishedGame> game(int64_t gameId);

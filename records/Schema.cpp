@@ -19,7 +19,7 @@ namespace {
 // "QBIX" in the file's header: a file with another id belongs to another program.
 constexpr int64_t ApplicationId = 0x51424958;
 
-// The columns of the boxes, top to bottom; part of schema version 1.
+// The columns of the boxes, top to bottom; part of schema version 1 and kept by version 2.
 constexpr std::array<std::string_view, BoxCount> BoxColumns{
     "ones",           "twos",          "threes",        "fours",      "fives",
     "sixes",          "three_of_kind", "four_of_kind",  "full_house", "small_straight",
@@ -46,12 +46,60 @@ std::string schemaVersion1() {
            "total_sum INTEGER NOT NULL, lowest INTEGER NOT NULL, highest INTEGER NOT NULL);";
 }
 
+// Games of several players, each kept with who played it. The statistics of version 1's `totals`
+// move to one row per person in `person`, and `chart_block` keeps blocks per person: a person's
+// statistics and chart still read no game one by one. A person's games are numbered from 1 in
+// order of play (`person_game`), as the chart counts them; a computer's game has no person. The
+// games of a version-1 file are the one person's games of games played alone, each a match of its
+// own.
+std::string schemaVersion2() {
+    std::string boxes;
+    for (std::string_view column : BoxColumns) {
+        boxes += std::string(column) + " INTEGER NOT NULL, ";
+    }
+    return "CREATE TABLE person (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, "
+           "games INTEGER NOT NULL, total_sum INTEGER NOT NULL, bonus_games INTEGER NOT NULL, "
+           "five_of_a_kind_games INTEGER NOT NULL);"
+           "INSERT INTO person SELECT 1, '', games, total_sum, bonus_games, five_of_a_kind_games "
+           "FROM totals;"
+           "DROP TABLE totals;"
+           "DROP INDEX game_by_total;"
+           "ALTER TABLE game RENAME TO game_version_1;"
+           "CREATE TABLE game (id INTEGER PRIMARY KEY, match_id INTEGER NOT NULL, "
+           "players INTEGER NOT NULL, place INTEGER NOT NULL, name TEXT NOT NULL, computer TEXT, "
+           "person INTEGER REFERENCES person (id), person_game INTEGER, "
+           "ended_at INTEGER NOT NULL, total INTEGER NOT NULL, bonus INTEGER NOT NULL, " +
+           boxes +
+           "five_of_a_kind_awards INTEGER NOT NULL, undo_used INTEGER NOT NULL, "
+           "hint_shown INTEGER NOT NULL, "
+           "CHECK ((person IS NULL) = (computer IS NOT NULL)), "
+           "CHECK ((person IS NULL) = (person_game IS NULL)));"
+           "INSERT INTO game SELECT id, id, 1, 1, '', NULL, 1, id, ended_at, total, bonus" +
+           records::boxColumnList() +
+           ", five_of_a_kind_awards, undo_used, hint_shown FROM game_version_1 ORDER BY id;"
+           "DROP TABLE game_version_1;"
+           // The best ten, the best total and a place read the first; a chart of one point a
+           // game reads the second alone, which holds the totals too.
+           "CREATE INDEX game_by_person_total ON game (person, total);"
+           "CREATE INDEX game_by_person_order ON game (person, person_game, total);"
+           "ALTER TABLE chart_block RENAME TO chart_block_version_1;"
+           "CREATE TABLE chart_block (person INTEGER NOT NULL REFERENCES person (id), "
+           "block INTEGER NOT NULL, games INTEGER NOT NULL, total_sum INTEGER NOT NULL, "
+           "lowest INTEGER NOT NULL, highest INTEGER NOT NULL, PRIMARY KEY (person, block));"
+           "INSERT INTO chart_block SELECT 1, block, games, total_sum, lowest, highest "
+           "FROM chart_block_version_1;"
+           "DROP TABLE chart_block_version_1;";
+}
+
 // The statements that bring a file of schema version `version` to the next; version 0 is an empty
-// file.
+// file. A new file is made by the same steps as an old one is brought up to date, so that both
+// end alike.
 std::string migrationFrom(int64_t version) {
     switch (version) {
         case 0:
             return schemaVersion1();
+        case 1:
+            return schemaVersion2();
     }
     return {};
 }

@@ -18,6 +18,23 @@ Statement& Statement::bind(int64_t value) {
     return *this;
 }
 
+Statement& Statement::bind(std::string_view text) {
+    if (prepared_ == SQLITE_OK) {
+        // A null pointer would bind NULL, not the empty text.
+        prepared_ =
+            sqlite3_bind_text64(statement_, nextParameter_++, text.empty() ? "" : text.data(),
+                                text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    return *this;
+}
+
+Statement& Statement::bindNull() {
+    if (prepared_ == SQLITE_OK) {
+        prepared_ = sqlite3_bind_null(statement_, nextParameter_++);
+    }
+    return *this;
+}
+
 int Statement::step() {
     if (prepared_ != SQLITE_OK) {
         return prepared_;
@@ -36,6 +53,10 @@ double Statement::real(int column) const {
 std::string Statement::text(int column) const {
     const unsigned char* text = sqlite3_column_text(statement_, column);
     return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+bool Statement::isNull(int column) const {
+    return sqlite3_column_type(statement_, column) == SQLITE_NULL;
 }
 
 int execute(sqlite3* db, const std::string& sql) {

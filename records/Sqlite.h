@@ -20,11 +20,14 @@ class Statement {
     int prepared() const { return prepared_; }
     // Binds from the first parameter on, in order.
     Statement& bind(int64_t value);
+    Statement& bind(std::string_view text);
+    Statement& bindNull();
     // SQLITE_ROW, SQLITE_DONE or an error (or the error of preparing or binding).
     int step();
     int64_t integer(int column) const;
     double real(int column) const;
     std::string text(int column) const;
+    bool isNull(int column) const;
 
   private:
     sqlite3_stmt* statement_ = nullptr;

@@ -214,5 +214,167 @@ TEST(RecordCrash, TwoProgramsRecordingAtOnceAreBothKept) {
     EXPECT_EQ(summary.value->statistics.gamesFinished, 2 * Games);
 }
 
+// Runs `sql` on the file at `path` as another program would; SQLite's words on failure, else empty.
+std::string runAsAnOutsider(const std::filesystem::path& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::string problem;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        problem = sqlite3_errmsg(db);
+    }
+    sqlite3_close(db);
+    return problem;
+}
+
+// The first row of `sql`'s results, its columns joined by spaces.
+std::string firstRow(sqlite3* db, const char* sql) {
+    sqlite3_stmt* select = nullptr;
+    std::string row;
+    if (sqlite3_prepare_v2(db, sql, -1, &select, nullptr) != SQLITE_OK) {
+        row = sqlite3_errmsg(db);
+    } else if (sqlite3_step(select) == SQLITE_ROW) {
+        for (int column = 0; column < sqlite3_column_count(select); ++column) {
+            const unsigned char* text = sqlite3_column_text(select, column);
+            row +=
+                (column ? " " : "") + std::string(text ? reinterpret_cast<const char*>(text) : "");
+        }
+    }
+    sqlite3_finalize(select);
+    return row;
+}
+
+// A record's version, tables and games as another program reads them: the games' count and a sum
+// that tells them apart, and how many games the statistics and the chart's blocks count.
+std::string contentsOf(const std::filesystem::path& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return "cannot open";
+    }
+    const std::string version = firstRow(db, "PRAGMA user_version");
+    std::string contents =
+        "version " + version + ", tables " +
+        firstRow(db,
+                 "SELECT group_concat(name, ',') FROM "
+                 "(SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name)") +
+        ", games " + firstRow(db, "SELECT count(*), sum(id * total), sum(total) FROM game") +
+        ", in blocks " + firstRow(db, "SELECT sum(games), sum(total_sum) FROM chart_block");
+    if (version == "1") {
+        contents += ", counted " + firstRow(db, "SELECT games, total_sum FROM totals");
+    } else {
+        contents +=
+            ", counted " + firstRow(db, "SELECT games, total_sum FROM person WHERE name = ''");
+    }
+    sqlite3_close(db);
+    return contents;
+}
+
+// The released game's record of 130 games grown to `copies` times as many, as that release would
+// have kept them: numbered in order, with their totals and blocks of 50 games summed.
+void growReleasedRecord(const std::filesystem::path& path, int copies) {
+    std::filesystem::copy_file(std::filesystem::path(QUIBBIX_RECORDS_FIXTURES) / "record-v1.sqlite",
+                               path);
+    std::string sql = "BEGIN; CREATE TEMP TABLE copy AS SELECT * FROM game;";
+    for (int copy = 1; copy < copies; ++copy) {
+        sql +=
+            "UPDATE copy SET id = id + 130, ended_at = ended_at + 130 * 97;"
+            "INSERT INTO game SELECT * FROM copy;";
+    }
+    sql +=
+        "UPDATE totals SET games = (SELECT count(*) FROM game), "
+        "total_sum = (SELECT sum(total) FROM game), "
+        "bonus_games = (SELECT count(*) FROM game WHERE bonus), "
+        "five_of_a_kind_games = (SELECT count(*) FROM game WHERE five_of_a_kind_awards > 0);"
+        "DELETE FROM chart_block;"
+        "INSERT INTO chart_block SELECT (id - 1) / 50, count(*), sum(total), min(total), "
+        "max(total) "
+        "FROM game GROUP BY 1;"
+        "COMMIT; PRAGMA wal_checkpoint(TRUNCATE);";
+    ASSERT_EQ(runAsAnOutsider(path, sql), "");
+}
+
+void removeRecord(const std::filesystem::path& path) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(path.string() + suffix);
+    }
+}
+
+TEST(RecordCrash, MigrationKilledAtAnyMomentLeavesTheOldRecordOrTheNewWhole) {
+    constexpr int Kills = 100;
+    constexpr int Copies = 200;  // 26,000 games: a migration of a few hundred milliseconds
+    TemporaryFolder folder;
+    const auto released = folder.path() / "released.sqlite";
+    growReleasedRecord(released, Copies);
+    const auto record = folder.path() / "records.sqlite";
+    const auto opened = folder.path() / "opened.sqlite";
+
+    // What the old record holds, and what the new one must hold: every game, counted alike.
+    const std::string old = contentsOf(released);
+    std::filesystem::copy_file(released, record);
+    const auto began = std::chrono::steady_clock::now();
+    {
+        Writer migrating(record, 0);
+        ASSERT_TRUE(migrating.started());
+        ASSERT_EQ(migrating.wait(), 0);
+    }
+    const auto migration = std::chrono::steady_clock::now() - began;
+    const std::string migrated = contentsOf(record);
+    const int64_t games = 130 * Copies;
+    ASSERT_EQ(old.substr(0, old.find(", games ")), "version 1, tables chart_block,game,totals");
+    ASSERT_EQ(migrated.substr(0, migrated.find(", games ")),
+              "version 2, tables chart_block,game,person");
+    // The same games, the same sums in the blocks and the statistics.
+    ASSERT_EQ(migrated.substr(migrated.find(", games ")), old.substr(old.find(", games ")));
+    std::cout << "a whole migration of " << games << " games took "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(migration).count()
+              << " ms\n";
+
+    const unsigned seed = std::random_device{}();
+    std::cout << "kill delays drawn with seed " << seed << '\n';
+    std::mt19937 random(seed);
+    // From before the writer has opened the record to after it has migrated it, on this machine's
+    // time for the whole of it (a busy or sanitized build takes longer).
+    std::uniform_int_distribution<int64_t> delayMicroseconds(
+        0, std::chrono::duration_cast<std::chrono::microseconds>(migration * 2).count());
+    int leftOld = 0;
+    int leftOldWithAHalfWrittenLog = 0;
+    bool fresh = true;
+    for (int kill = 0; kill < Kills; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        if (fresh) {
+            removeRecord(record);
+            std::filesystem::copy_file(released, record);
+            fresh = false;
+        }
+        Writer writer(record, 0);
+        ASSERT_TRUE(writer.started());
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        writer.kill();
+        writer.wait();
+        const bool halfWrittenLog = std::filesystem::exists(record.string() + "-wal") &&
+                                    std::filesystem::file_size(record.string() + "-wal") > 0;
+        const std::string contents = contentsOf(record);
+        ASSERT_TRUE(contents == old || contents == migrated) << contents;
+        ASSERT_EQ(integrityOf(record), "ok");
+        leftOld += contents == old;
+        leftOldWithAHalfWrittenLog += contents == old && halfWrittenLog;
+
+        // Whichever it is, the game opens it and reads every game.
+        removeRecord(opened);
+        std::filesystem::copy_file(record, opened);
+        RecordStore store(opened);
+        const auto summary = store.summary(1);
+        ASSERT_TRUE(summary.ok()) << describe(*summary.failure);
+        ASSERT_FALSE(summary.keptAside);
+        EXPECT_EQ(summary.value->statistics.gamesFinished, games);
+        EXPECT_EQ(contentsOf(opened), migrated);
+        // A migrated record starts again from the old one; an old one is killed again.
+        fresh = contents == migrated;
+    }
+    std::cout << leftOld << " of " << Kills << " kills left the old record, "
+              << leftOldWithAHalfWrittenLog
+              << " of them with a half-written log of the migration\n";
+}
+
 }  // namespace
 }  // namespace quibbix

@@ -171,7 +171,9 @@ TEST(RecordFaults, RecordOfANewerReleaseIsLeftAsItIs) {
     TemporaryFolder folder;
     const auto path = folder.path() / "records.sqlite";
     healthyRecord(path);
-    runSql(path, "PRAGMA user_version = 2; CREATE TABLE later_release (x)");
+    runSql(path, ("PRAGMA user_version = " + std::to_string(RecordStore::SchemaVersion + 1) +
+                  "; CREATE TABLE later_release (x)")
+                     .c_str());
     const std::string before = readFile(path);
 
     RecordStore store(path);

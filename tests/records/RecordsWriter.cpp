@@ -1,6 +1,7 @@
 // Records games into the record at argv[1] (argv[2] of them, or until killed) and writes "ID TOTAL"
 // to standard output after each commit, in one unbuffered write, so that a test that kills it knows
-// every game whose record() returned.
+// every game whose record() returned. With 0 games it only reads the record (opening it brings an
+// older record up to date) and writes how many games the lone person has.
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,6 +18,15 @@ int main(int argc, char** argv) {
     }
     const long games = argc > 2 ? std::atol(argv[2]) : -1;
     quibbix::RecordStore store(argv[1]);
+    if (games == 0) {
+        const auto read = store.summary(1);
+        if (!read.ok()) {
+            std::fprintf(stderr, "%s\n", quibbix::describe(*read.failure).c_str());
+            return 1;
+        }
+        std::printf("%lld\n", static_cast<long long>(read.value->statistics.gamesFinished));
+        return 0;
+    }
     for (long n = 0; games < 0 || n < games; ++n) {
         const quibbix::FinishedGame game = quibbix::test::sampleGame(getpid() + n);
         const auto recorded = store.record(game);
