@@ -44,6 +44,34 @@ void GameRecords::record(const FinishedGame& game) {
     emit recorded(game.total, place);
 }
 
+void GameRecords::record(const std::vector<FinishedGame>& match) {
+    if (match.size() == 1) {
+        record(match.front());
+        return;
+    }
+    std::vector<FinishedGame> stamped = match;
+    const int64_t now = clock_();
+    for (FinishedGame& game : stamped) {
+        game.endedAt = now;
+    }
+    std::vector<std::optional<int64_t>> places(match.size());
+    RecordStore* const store = this->store();
+    if (store == nullptr) {
+        take(noFolder<std::vector<int64_t>>(), true);
+        emit matchRecorded(places);
+        return;
+    }
+    const RecordsResult<std::vector<int64_t>> kept = store->record(stamped);
+    take(kept, true);
+    if (kept.ok()) {
+        lastFailure_.reset();
+        for (std::size_t seat = 0; seat < places.size(); ++seat) {
+            places[seat] = store->placeOf((*kept.value)[seat]).value;
+        }
+    }
+    emit matchRecorded(places);
+}
+
 RecordStore* GameRecords::store() {
     if (!store_ && !path_.empty()) {
         store_ = std::make_unique<RecordStore>(path_, clock_);
@@ -51,12 +79,22 @@ RecordStore* GameRecords::store() {
     return store_.get();
 }
 
-RecordsResult<RecordsSummary> GameRecords::summary() {
+RecordsResult<RecordsSummary> GameRecords::summary(std::string_view person) {
     RecordStore* const record = store();
     if (record == nullptr) {
         return noFolder<RecordsSummary>();
     }
-    RecordsResult<RecordsSummary> read = record->summary();
+    RecordsResult<RecordsSummary> read = record->summary(person);
+    take(read, false);
+    return read;
+}
+
+RecordsResult<std::vector<std::string>> GameRecords::people() {
+    RecordStore* const record = store();
+    if (record == nullptr) {
+        return noFolder<std::vector<std::string>>();
+    }
+    RecordsResult<std::vector<std::string>> read = record->people();
     take(read, false);
     return read;
 }

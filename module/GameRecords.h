@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/FinishedGame.h"
 #include "records/RecordStore.h"
@@ -23,11 +26,18 @@ class GameRecords : public QObject {
     explicit GameRecords(std::filesystem::path path, Clock clock = systemClock);
     ~GameRecords() override;
 
-    // Writes `game` now, stamped with the time, and tells `recorded`.
+    // Writes `game`, played alone, now, stamped with the time, and tells `recorded`.
     void record(const FinishedGame& game);
+    // Writes every player's game of a finished match now (one for each player, in their order of
+    // play, each with the players' number and its place), stamped with the time, all or none, and
+    // tells `matchRecorded`; a match of one is a game played alone, told by `recorded`.
+    void record(const std::vector<FinishedGame>& match);
 
-    // What the records window shows; the store is opened for it, if it was not yet.
-    RecordsResult<RecordsSummary> summary();
+    // What the records window shows of `person`'s games (LonePerson: the games played alone); the
+    // store is opened for it, if it was not yet.
+    RecordsResult<RecordsSummary> summary(std::string_view person = LonePerson);
+    // The people who have games in the record, for the window to choose among.
+    RecordsResult<std::vector<std::string>> people();
 
     // A file found bad and kept aside, since the program started.
     const std::optional<KeptAside>& keptAside() const { return keptAside_; }
@@ -37,6 +47,9 @@ class GameRecords : public QObject {
   signals:
     // The game is written (its place among all, 1 for the best), or could not be (no place).
     void recorded(int64_t total, std::optional<int64_t> place);
+    // The match is written, each player's game with its place among that person's games (none
+    // for a computer's), in the match's order; or it could not be (no place for anyone).
+    void matchRecorded(const std::vector<std::optional<int64_t>>& places);
 
   private:
     RecordStore* store();

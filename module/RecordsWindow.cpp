@@ -1,9 +1,11 @@
 #include "module/RecordsWindow.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -13,6 +15,7 @@
 #include <QStringList>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "module/RecordsChart.h"
 
@@ -61,6 +64,25 @@ RecordsWindow::RecordsWindow(GameRecords& records, QWidget* board)
     setObjectName(QStringLiteral("records"));
     setWindowTitle(QCoreApplication::translate("Records", "Best scores and statistics"));
     auto* layout = new QVBoxLayout(this);
+
+    // Whose games: shown only once someone other than the one who plays alone has games.
+    chooser_ = new QWidget;
+    auto* chooser = new QHBoxLayout(chooser_);
+    chooser->setContentsMargins({});
+    people_ = new QComboBox;
+    people_->setObjectName(QStringLiteral("recordsPerson"));
+    people_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto* whose = new QLabel(QCoreApplication::translate("Records", "Player:"));
+    whose->setBuddy(people_);
+    chooser->addWidget(whose);
+    chooser->addWidget(people_);
+    chooser->addStretch(1);
+    chooser_->hide();
+    layout->addWidget(chooser_);
+    connect(people_, &QComboBox::activated, this, [this](int index) {
+        person_ = people_->itemData(index).toString().toStdString();
+        refresh();
+    });
 
     note_ = new QLabel;
     note_->setObjectName(QStringLiteral("recordsNote"));
@@ -116,6 +138,7 @@ RecordsWindow::RecordsWindow(GameRecords& records, QWidget* board)
     layout->addWidget(buttons);
     new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
     connect(&records_, &GameRecords::recorded, this, &RecordsWindow::refresh);
+    connect(&records_, &GameRecords::matchRecorded, this, &RecordsWindow::refresh);
 }
 
 void RecordsWindow::showOver(QPointer<RecordsWindow>& shown, GameRecords& records, QWidget* board) {
@@ -130,7 +153,8 @@ void RecordsWindow::showOver(QPointer<RecordsWindow>& shown, GameRecords& record
 }
 
 void RecordsWindow::refresh() {
-    const RecordsResult<RecordsSummary> read = records_.summary();
+    showPeople(records_.people());
+    const RecordsResult<RecordsSummary> read = records_.summary(person_);
     const bool anyGame = read.ok() && read.value->statistics.gamesFinished > 0;
     empty_->setVisible(!anyGame);
     filled_->setVisible(anyGame);
@@ -140,6 +164,29 @@ void RecordsWindow::refresh() {
         chart_->show(read.value->chart);
     }
     showNote(read.failure);
+}
+
+void RecordsWindow::showPeople(const RecordsResult<std::vector<std::string>>& people) {
+    const std::vector<std::string> names = people.value.value_or(std::vector<std::string>{});
+    const bool onlyAlone = names.empty() || names == std::vector<std::string>{std::string()};
+    chooser_->setVisible(!onlyAlone);
+    if (onlyAlone) {
+        return;
+    }
+    // The one shown stays chosen; at first, the games played alone when there are any.
+    if (std::find(names.begin(), names.end(), person_) == names.end()) {
+        person_ = names.front();
+    }
+    people_->clear();
+    for (const std::string& name : names) {
+        const QString person = QString::fromStdString(name);
+        people_->addItem(
+            name.empty() ? QCoreApplication::translate("Records", "Games played alone") : person,
+            person);
+        if (name == person_) {
+            people_->setCurrentIndex(people_->count() - 1);
+        }
+    }
 }
 
 void RecordsWindow::showBest(const std::vector<BestGame>& best) {

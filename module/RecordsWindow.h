@@ -2,9 +2,12 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <string>
+#include <vector>
 
 #include "module/GameRecords.h"
 
+class QComboBox;
 class QLabel;
 class QTreeWidget;
 
@@ -14,8 +17,9 @@ class RecordsChart;
 
 // The player's record: the best ten totals (the latest game and games where undo or a hint helped
 // marked), the statistics, the totals over time as a chart, and why a game could not be kept or a
-// file was kept aside. A window of its own beside the board, read from the record each time it is
-// shown and again whenever a game is recorded while it is open.
+// file was kept aside. All of one person's games: when others than the one who plays alone have
+// games, a list chooses whose. A window of its own beside the board, read from the record each
+// time it is shown and again whenever a game is recorded while it is open.
 class RecordsWindow : public QWidget {
     Q_OBJECT
   public:
@@ -28,11 +32,15 @@ class RecordsWindow : public QWidget {
     void refresh();
 
   private:
+    void showPeople(const RecordsResult<std::vector<std::string>>& people);
     void showBest(const std::vector<BestGame>& best);
     void showStatistics(const RecordsStatistics& statistics);
     void showNote(const std::optional<RecordsFailure>& readFailure);
 
     GameRecords& records_;
+    std::string person_{LonePerson};  // whose games are shown
+    QWidget* chooser_ = nullptr;
+    QComboBox* people_ = nullptr;
     QLabel* empty_ = nullptr;
     QWidget* filled_ = nullptr;
     QTreeWidget* best_ = nullptr;

@@ -1,6 +1,7 @@
 // The records window over a real record in a temporary folder, as the program wires it.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
@@ -25,6 +26,18 @@ FinishedGame gameOf(int64_t total, bool undoUsed = false) {
     game.undoUsed = undoUsed;
     game.bonus = total > 200;
     game.fiveOfAKindAwards = total > 250 ? 1 : 0;
+    return game;
+}
+
+// A match's game of a person (named) or a computer (no name).
+FinishedGame seatOf(const char* name, int64_t total, int64_t place, int64_t players) {
+    FinishedGame game = gameOf(total);
+    game.name = name;
+    if (game.name.empty()) {
+        game.computer = ComputerLevel::Strong;
+    }
+    game.place = place;
+    game.players = players;
     return game;
 }
 
@@ -174,6 +187,75 @@ TEST_F(Records, AGameThatCouldNotBeSavedIsNotedWithTheReason) {
     EXPECT_EQ(statistic("Games finished"), "1");
     delete window;
     disk.remount(false, 1 << 20);
+}
+
+TEST_F(Records, EachPlayersGameOfAMatchIsToldWithTheirPlace) {
+    using Places = std::vector<std::optional<int64_t>>;
+    std::vector<Places> matchesTold;
+    QObject::connect(&records, &GameRecords::matchRecorded,
+                     [&](const Places& places) { matchesTold.push_back(places); });
+    records.record({seatOf("Ann", 250, 2, 3), seatOf("", 300, 1, 3), seatOf("Ben", 200, 3, 3)});
+    records.record({seatOf("Ben", 260, 1, 2), seatOf("Ann", 100, 2, 2)});
+    // Among each person's own games; a computer's has none.
+    EXPECT_EQ(matchesTold, (std::vector<Places>{{1, std::nullopt, 1}, {1, 2}}));
+    EXPECT_EQ(records.lastFailure(), std::nullopt);
+    // A match whose games disagree on how many played is kept by no one.
+    records.record({seatOf("Ann", 250, 1, 3), seatOf("Ben", 200, 2, 3)});
+    EXPECT_EQ(matchesTold.back(), (Places{std::nullopt, std::nullopt}));
+    EXPECT_TRUE(records.lastFailure());
+    EXPECT_EQ(records.summary("Ann").value->statistics.gamesFinished, 2);
+}
+
+TEST_F(Records, EachPersonsGamesAreShownOnceChosen) {
+    finish(gameOf(180));
+    finish(gameOf(240));
+    show();
+    // Only games played alone: the window as it always was.
+    auto* people = part<QComboBox>("recordsPerson");
+    EXPECT_FALSE(people->isVisibleTo(window));
+
+    records.record({seatOf("Ann", 250, 2, 3), seatOf("", 300, 1, 3), seatOf("Ben", 200, 3, 3)});
+    ASSERT_TRUE(people->isVisibleTo(window));
+    ASSERT_EQ(people->count(), 3);
+    EXPECT_EQ(people->itemText(0), "Games played alone");
+    EXPECT_EQ(people->itemText(1), "Ann");
+    EXPECT_EQ(people->itemText(2), "Ben");
+    auto* best = part<QTreeWidget>("bestScores");
+    const auto bestShown = [best] {
+        QStringList shown;
+        for (int row = 0; row < best->topLevelItemCount(); ++row) {
+            shown << best->topLevelItem(row)->text(1);
+        }
+        return shown.join(' ');
+    };
+    EXPECT_EQ(people->currentIndex(), 0);
+    EXPECT_EQ(bestShown(), "240 180");
+
+    // The computer's 300 is no one's.
+    people->setFocus();
+    QTest::keyClick(people, Qt::Key_Down);
+    EXPECT_EQ(people->currentText(), "Ann");
+    EXPECT_EQ(bestShown(), "250");
+    EXPECT_EQ(statistic("Games finished"), "1");
+    EXPECT_EQ(best->topLevelItem(0)->text(3), "latest game");
+    // Another match while the window is open: Ann is still the one shown.
+    records.record({seatOf("Ann", 270, 1, 2), seatOf("Ben", 190, 2, 2)});
+    EXPECT_EQ(people->currentText(), "Ann");
+    EXPECT_EQ(bestShown(), "270 250");
+    EXPECT_EQ(statistic("Games finished"), "2");
+}
+
+// Someone who has only played with others: their games show, with no games played alone to
+// choose.
+TEST_F(Records, APersonWhoNeverPlayedAloneIsShownAtOnce) {
+    records.record({seatOf("Ann", 250, 1, 2), seatOf("", 200, 2, 2)});
+    show();
+    auto* people = part<QComboBox>("recordsPerson");
+    EXPECT_TRUE(people->isVisibleTo(window));
+    ASSERT_EQ(people->count(), 1);
+    EXPECT_EQ(people->currentText(), "Ann");
+    EXPECT_FALSE(part("recordsEmpty")->isVisibleTo(window));
+    EXPECT_EQ(statistic("Highest total"), "250");
 }
 
 // One window at a time: asked for again, the one open comes forward.
