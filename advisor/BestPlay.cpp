@@ -34,6 +34,7 @@ struct Unseen : BoardView {
     void showTotal(std::optional<int64_t>) override {}
     void showBanner(bool) override {}
     void showRollsLeft(int, bool) override {}
+    void showPlayers(const PlayersShown&) override {}
     void showRollPointer(RollPointer) override {}
     void repaintNow() override {}
 };
@@ -62,7 +63,7 @@ struct Silence : CuePlayer {
 
 // Games played for the figures are no player's: none goes to the record.
 struct NotRecorded : GameRecorder {
-    void recordFinished(const FinishedGame&) override {}
+    void recordFinished(const std::vector<FinishedGame>&) override {}
 };
 
 // A table for the dice to lie on: where they lie weighs in no choice, so any size with room for

@@ -43,20 +43,6 @@ const Choice& ComputerChooser::choose(const std::vector<Choice>& choices) {
     return choices.back();
 }
 
-void make(Game& game, const ComputerMove& move, Hand hand) {
-    switch (move.kind) {
-        case ComputerMove::Kind::Roll:
-            game.roll(hand);
-            break;
-        case ComputerMove::Kind::ToggleDie:
-            game.toggleDie(move.die, hand);
-            break;
-        case ComputerMove::Kind::Score:
-            game.scoreBox(move.box, hand);
-            break;
-    }
-}
-
 ComputerPlayer::ComputerPlayer(Advisor& advisor, ComputerLevel level, uint64_t seed)
     : advisor_(advisor), chooser_(level, seed) {}
 

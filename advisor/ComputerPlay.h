@@ -9,7 +9,7 @@
 #include "advisor/Advice.h"
 #include "game/Box.h"
 #include "game/ComputerLevel.h"
-#include "game/Game.h"
+#include "game/ComputerMove.h"
 #include "game/GameState.h"
 
 namespace quibbix::advisor {
@@ -43,19 +43,6 @@ class ComputerChooser {
     std::mt19937_64 draws_;
     std::vector<double> weights_;  // kept from one choice to the next
 };
-
-// One move of a computer opponent on the board, as a person's click would make it.
-struct ComputerMove {
-    enum class Kind { Roll, ToggleDie, Score };
-    Kind kind = Kind::Roll;
-    int die = 0;            // the die to hold or put back, for ToggleDie
-    Box box = Box::Chance;  // the box to enter the dice's points in, for Score
-
-    friend bool operator==(const ComputerMove&, const ComputerMove&) = default;
-};
-
-// Makes `move` on the board of `game`, by `hand`.
-void make(Game& game, const ComputerMove& move, Hand hand);
 
 // A computer opponent's turns, a move at a time, as a person plays them: a roll, the dice to keep
 // held or put back one click each from left to right, the next roll, and at last the entry. What

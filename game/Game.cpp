@@ -52,6 +52,7 @@ void Game::start(const MatchState& match) {
                           .hintShown = state.hintShown});
     }
     turn_ = static_cast<size_t>(match.turn);
+    shown_ = turn_;
     view_.showBanner(false);
     restore(match.states[turn_]);
     showDice();
@@ -85,6 +86,14 @@ bool Game::over() const {
                         [](const Seat& seat) { return seat.card.hasOpenBox(); });
 }
 
+std::vector<Standing> Game::standings() const {
+    std::vector<CardState> cards;
+    for (const Seat& seat : seats_) {
+        cards.push_back(seat.card.state());
+    }
+    return standingsOf(cards);
+}
+
 void Game::restore(const GameState& state) {
     card() = Scorecard(state.card);
     table_.restore(state.dice);
@@ -97,6 +106,9 @@ void Game::restore(const GameState& state) {
 void Game::roll(Hand hand) {
     if (!mayMove(hand)) {
         return;
+    }
+    if (hand == Hand::Person) {
+        showOwnCard();
     }
     if (rollsTaken_ < RollsPerTurn && card().hasOpenBox()) {
         view_.showBanner(false);
@@ -150,6 +162,9 @@ void Game::toggleDie(int die, Hand hand) {
     if (!mayMove(hand) || rollsTaken_ == 0 || die < 0 || die >= DieCount) {
         return;
     }
+    if (hand == Hand::Person) {
+        showOwnCard();
+    }
     services_.sounds.play(Cue::DieClick);
     table_.toggle(die);
     showDice();
@@ -160,6 +175,11 @@ void Game::scoreBox(Box box, Hand hand) {
         return;
     }
     shake_.arm();  // every click on a box, refused or not
+    // A click on another player's card enters nothing there: it brings back the player's own.
+    if (hand == Hand::Person && shown_ != turn_) {
+        showOwnCard();
+        return;
+    }
     if (rollsTaken_ == 0 || !card().isOpen(box)) {
         return;
     }
@@ -190,6 +210,7 @@ void Game::passTurn() {
         const size_t next = (turn_ + step) % seats_.size();
         if (seats_[next].card.hasOpenBox()) {
             turn_ = next;
+            shown_ = turn_;
             showCard();
             return;
         }
@@ -202,10 +223,26 @@ void Game::recordIfOver() {
         return;
     }
     recorded_ = true;
-    // The record keeps the games of one player.
-    if (players_.size() == 1) {
-        services_.records.recordFinished(FinishedGame::of(state()));
+    const std::vector<Standing> places = standings();
+    std::vector<FinishedGame> games;
+    for (size_t seat = 0; seat < seats_.size(); ++seat) {
+        FinishedGame game = FinishedGame::of({.card = seats_[seat].card.state(),
+                                              .undoUsed = seats_[seat].undoUsed,
+                                              .hintShown = seats_[seat].hintShown});
+        if (seats_.size() > 1) {
+            // A game played alone is the lone person's, whatever their name.
+            game.name = players_[seat].name;
+            game.computer = players_[seat].computer;
+            game.players = static_cast<int64_t>(seats_.size());
+            for (const Standing& standing : places) {
+                if (standing.player == static_cast<int>(seat)) {
+                    game.place = standing.place;
+                }
+            }
+        }
+        games.push_back(std::move(game));
     }
+    services_.records.recordFinished(games);
     // A game over is over: its last entry is no longer taken back.
     beforeLastEntry_.reset();
 }
@@ -217,6 +254,7 @@ void Game::undo() {
     const LastEntry entry = *beforeLastEntry_;
     beforeLastEntry_.reset();
     turn_ = entry.seat;
+    shown_ = turn_;
     seats_[turn_].undoUsed = true;
     restore(entry.before);
     showCard();
@@ -254,6 +292,7 @@ void Game::reset() {
         seat = Seat{};
     }
     turn_ = 0;
+    shown_ = turn_;
     recorded_ = false;
     showCard();
     endTurn();
@@ -277,14 +316,43 @@ void Game::showDice() {
     showRollsLeft();
 }
 
-void Game::showCard() {
-    view_.showBonus(card().bonus());
-    for (Box box : AllBoxes) {
-        view_.showBox(box, card().points(box));
+void Game::lookAt(int player) {
+    const bool another = player >= 0 && static_cast<size_t>(player) < seats_.size();
+    const size_t shown = another ? static_cast<size_t>(player) : turn_;
+    if (shown != shown_) {
+        shown_ = shown;
+        showCard();
     }
-    view_.showTotal(card().total());
+}
+
+void Game::showOwnCard() {
+    lookAt(turn());
+}
+
+void Game::showCard() {
+    // The players first: a view that follows the turns sees the card of the turn that ended before
+    // the next player's.
+    showPlayers();
+    const Scorecard& shown = seats_[shown_].card;
+    view_.showBonus(shown.bonus());
+    for (Box box : AllBoxes) {
+        view_.showBox(box, shown.points(box));
+    }
+    view_.showTotal(shown.total());
     showPointsOnOffer();
     showRollsLeft();
+}
+
+void Game::showPlayers() {
+    PlayersShown shown{.players = players_,
+                       .totals = {},
+                       .turn = turn(),
+                       .cardShown = cardShown(),
+                       .over = over()};
+    for (const Seat& seat : seats_) {
+        shown.totals.push_back(seat.card.total());
+    }
+    view_.showPlayers(shown);
 }
 
 void Game::showRollsLeft() {
@@ -293,7 +361,7 @@ void Game::showRollsLeft() {
 
 void Game::showPointsOnOffer() {
     for (Box box : AllBoxes) {
-        const bool onOffer = rollsTaken_ > 0 && card().isOpen(box);
+        const bool onOffer = rollsTaken_ > 0 && shown_ == turn_ && card().isOpen(box);
         view_.showPointsOnOffer(
             box, onOffer ? std::optional<int>(scoreFor(box, table_.faces())) : std::nullopt);
     }

@@ -8,6 +8,7 @@
 #include "game/GameState.h"
 #include "game/Scorecard.h"
 #include "game/ShakeCue.h"
+#include "game/Standings.h"
 #include "game/TurnObserver.h"
 #include "ports/Services.h"
 #include "table/DiceTable.h"
@@ -45,6 +46,8 @@ class Game {
     int turn() const { return static_cast<int>(turn_); }
     // Every card is full.
     bool over() const;
+    // Where each player stands on their card now, the best total first.
+    std::vector<Standing> standings() const;
     // The player whose turn it is is a computer opponent: the board's moves are its own.
     bool computerToPlay() const { return players_[turn_].isComputer(); }
 
@@ -63,6 +66,11 @@ class Game {
     void undo();
     // Whether undo() would take an entry back now.
     bool canUndo() const { return beforeLastEntry_.has_value(); }
+    // Shows the card of `player` (a place in players()) until the turn passes or a person moves;
+    // the turn's player's own card again for `player` == turn() or out of range. The dice stay.
+    void lookAt(int player);
+    // Whose card the board shows.
+    int cardShown() const { return static_cast<int>(shown_); }
     // A click on Reset: clears every card for a new game of the same players, if the player
     // confirms.
     void reset();
@@ -110,7 +118,11 @@ class Game {
     // Hands the game to the record once, when its last card has just been filled.
     void recordIfOver();
     void showDice();
+    // Shows the card of the player whose card is shown, and every player's total and turn.
     void showCard();
+    void showPlayers();
+    // A person's move comes back to their own card first.
+    void showOwnCard();
     void showPointsOnOffer();
     void showRollsLeft();
 
@@ -121,6 +133,7 @@ class Game {
     std::vector<Player> players_{Player{}};
     std::vector<Seat> seats_{Seat{}};
     size_t turn_ = 0;
+    size_t shown_ = 0;  // whose card the board shows
     ShakeCue shake_;
     int rollsTaken_ = 0;  // in this turn, 0..3; 0 means the turn has not started
     // None once a roll, a reset or an undo followed, or the game is over.

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The runtime services the game core calls, all in one place. The program provides real ones
 // (over Qt and the sound server, see window/main.cpp); the tests provide scripted ones.
@@ -51,13 +52,14 @@ class CuePlayer {
 
 struct FinishedGame;
 
-// Keeps the player's finished games. Told once per game, the moment its card is full; returns at
-// once (the program writes after the frame that shows the full card) and never fails visibly: a
-// game that cannot be kept is the record's concern, not the game's.
+// Keeps the players' finished games. Told once per game, the moment its last card is full, with
+// every player's game in the order of play; returns at once (the program writes after the frame
+// that shows the full card) and never fails visibly: a game that cannot be kept is the record's
+// concern, not the game's.
 class GameRecorder {
   public:
     virtual ~GameRecorder() = default;
-    virtual void recordFinished(const FinishedGame& game) = 0;
+    virtual void recordFinished(const std::vector<FinishedGame>& games) = 0;
 };
 
 // What the game reaches the world through.

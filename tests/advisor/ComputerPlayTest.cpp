@@ -7,6 +7,7 @@
 #include "advisor/ComputerPlay.h"
 #include "advisor/Hint.h"
 #include "advisor/SolutionFile.h"
+#include "game/Game.h"
 #include "ports/SeededRandom.h"
 #include "tests/core/FakeView.h"
 

@@ -36,6 +36,7 @@ struct FakeView : BoardView {
     bool bannerVisible = false;
     int rollsLeft = -1;  // nothing shown yet
     bool cardFull = false;
+    PlayersShown players;
     RollPointer rollPointer = RollPointer::Arrow;
     int repaints = 0;
     std::function<void()> onRepaint;
@@ -57,6 +58,7 @@ struct FakeView : BoardView {
         rollsLeft = left;
         cardFull = full;
     }
+    void showPlayers(const PlayersShown& shown) override { players = shown; }
     void showRollPointer(RollPointer pointer) override { rollPointer = pointer; }
     void repaintNow() override {
         ++repaints;
@@ -122,10 +124,14 @@ struct CueRecorder : CuePlayer {
     }
 };
 
-// The finished games the game handed to the record, in order.
+// The finished games the game handed to the record, in order, and how many hand-offs made them.
 struct KeptGames : GameRecorder {
     std::vector<FinishedGame> kept;
-    void recordFinished(const FinishedGame& game) override { kept.push_back(game); }
+    int handOffs = 0;
+    void recordFinished(const std::vector<FinishedGame>& games) override {
+        kept.insert(kept.end(), games.begin(), games.end());
+        ++handOffs;
+    }
 };
 
 // r that makes Int(r x span) + offset land on `target`.

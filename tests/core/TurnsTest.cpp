@@ -2,6 +2,7 @@
 // computer's turns its own, undo across a change of turn, and the end of the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "FakeView.h"
@@ -155,7 +156,7 @@ TEST(Turns, UndoTakesThePersonsEntryBackAcrossTheChangeOfTurn) {
 }
 
 // A player whose card is full is passed over; the game is over once every card is, and no entry
-// is taken back then. The record keeps games of one player, so this one is not handed to it.
+// is taken back then. Every player's game goes to the record in one hand-off, with their place.
 TEST(Turns, AFullCardIsPassedOverAndTheGameEndsWithTheLastOne) {
     TestTable t;
     MatchState match{.players = {person("Ann"), person("Ben"), person("Cy")},
@@ -181,7 +182,18 @@ TEST(Turns, AFullCardIsPassedOverAndTheGameEndsWithTheLastOne) {
     EXPECT_FALSE(t.game.canUndo());
     t.game.roll();
     EXPECT_EQ(t.game.state().rollsTaken, 0) << "no roll once the game is over";
-    EXPECT_TRUE(t.records.kept.empty());
+    EXPECT_EQ(t.records.handOffs, 1);
+    ASSERT_EQ(t.records.kept.size(), 3u);
+    const std::vector<Standing> standings = t.game.standings();
+    for (size_t seat = 0; seat < 3; ++seat) {
+        const FinishedGame& kept = t.records.kept[seat];
+        EXPECT_EQ(kept.name, t.game.players()[seat].name);
+        EXPECT_EQ(kept.players, 3);
+        EXPECT_EQ(kept.total, t.game.match().states[seat].card.total.value_or(0));
+        const auto standing =
+            std::ranges::find(standings, static_cast<int>(seat), &Standing::player);
+        EXPECT_EQ(kept.place, standing->place) << "seat " << seat;
+    }
 }
 
 TEST(Turns, ResetAndANewGameKeepThePlayersAndStartWithTheFirst) {
@@ -219,6 +231,54 @@ TEST(Turns, AMatchNoGameReachesIsRefused) {
     for (const MatchState& match : refused) {
         EXPECT_THROW(t.game.start(match), std::invalid_argument);
     }
+}
+
+// Another player's card can be looked at during the game: the board shows it with no points on
+// offer, a computer's moves leave it there, and a person's own move, a click on a box of it or the
+// change of turn brings back the card of the player whose turn it is. The board tells the players
+// whose card it shows.
+TEST(Turns, AnotherPlayersCardIsShownUntilThePersonMovesOrTheTurnPasses) {
+    TestTable t;
+    t.game.start({person("Ann"), computer(), person("Ben")});
+    t.roll({2, 3, 4, 5, 6});
+    t.game.scoreBox(Box::LargeStraight);  // Ann's 40; the computer's turn
+    rollAs(t, Hand::Computer, {1, 1, 1, 2, 2});
+    t.game.lookAt(0);
+    EXPECT_EQ(t.view.boxes[Box::LargeStraight], "40") << "Ann's card on the board";
+    EXPECT_EQ(t.view.pointsOnOffer[Box::FullHouse], std::nullopt) << "nothing to take on it";
+    EXPECT_EQ(t.view.players.cardShown, 0);
+    EXPECT_EQ(t.view.players.turn, 1);
+    t.game.toggleDie(0, Hand::Computer);
+    EXPECT_EQ(t.view.boxes[Box::LargeStraight], "40") << "the computer's move leaves it there";
+    t.game.scoreBox(Box::FullHouse, Hand::Computer);
+    EXPECT_EQ(t.game.turn(), 2);
+    EXPECT_EQ(t.game.cardShown(), 2) << "the turn passed: Ben's own card";
+    EXPECT_EQ(t.view.boxes[Box::LargeStraight], "");
+
+    struct Case {
+        const char* move;
+        std::function<void(TestTable&)> make;
+    };
+    const Case cases[] = {
+        {"a roll",
+         [](TestTable& table) {
+             table.roll({3, 3, 3, 4, 4});
+         }},
+        {"a click on a box of the card shown",
+         [](TestTable& table) { table.game.scoreBox(Box::Chance); }},
+        {"looking at the turn's player's card", [](TestTable& table) { table.game.lookAt(2); }},
+    };
+    for (const Case& c : cases) {
+        t.game.lookAt(1);
+        ASSERT_EQ(t.game.cardShown(), 1);
+        EXPECT_EQ(t.view.boxes[Box::FullHouse], "25") << c.move;
+        c.make(t);
+        EXPECT_EQ(t.game.cardShown(), 2) << c.move;
+        EXPECT_EQ(t.view.boxes[Box::FullHouse], "") << c.move << ": Ben's card again";
+        EXPECT_EQ(t.game.match().states[2].card.boxes[Box::Chance], std::nullopt)
+            << c.move << ": nothing entered on a card looked at";
+    }
+    EXPECT_EQ(t.game.turn(), 2);
 }
 
 }  // namespace
