@@ -78,4 +78,26 @@ std::optional<advisor::Hint> BestPlaySolution::hintAt(const advisor::Moment& mom
     }
 }
 
+std::optional<ComputerMove> BestPlaySolution::computerMove(int player, ComputerLevel level,
+                                                           uint64_t seed, const GameState& state) {
+    load();
+    if (!loaded() || state.card.full()) {
+        return std::nullopt;
+    }
+    Computer& computer = computers_[player];
+    if (!computer.player || computer.level != level || computer.seed != seed) {
+        // Each computer draws from its own stream: the same seed for two would make them err alike.
+        computer = {.level = level,
+                    .seed = seed,
+                    .player = std::make_unique<advisor::ComputerPlayer>(
+                        *advisor_, level, seed * 8 + static_cast<uint64_t>(player))};
+    }
+    try {
+        return computer.player->nextMove(state);
+    } catch (const std::invalid_argument&) {
+        // A board no game reaches (set up by hand): no move rather than a wrong one.
+        return std::nullopt;
+    }
+}
+
 }  // namespace quibbix

@@ -4,12 +4,15 @@
 #include <QObject>
 #include <QThreadPool>
 #include <atomic>
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 
 #include "advisor/Advice.h"
+#include "advisor/ComputerPlay.h"
 #include "advisor/Hint.h"
 #include "advisor/Solution.h"
 
@@ -32,6 +35,10 @@ class BestPlaySolution : public QObject {
     // The hint at `moment`; nothing once the card is full, or while the solution is still being
     // solved (ready() follows). From the board's thread; it never waits for a solution.
     std::optional<advisor::Hint> hintAt(const advisor::Moment& moment);
+    // The next move of the computer opponent at `player` of `level`, whose choices draw from
+    // `seed` (a new seed: a new game); nothing on a full card or while the solution is solved.
+    std::optional<ComputerMove> computerMove(int player, ComputerLevel level, uint64_t seed,
+                                             const GameState& state);
     bool loaded() const { return loaded_.load(std::memory_order_acquire); }
 
     // The whole solution, from any thread: waits while it is read, or solved when it must be.
@@ -56,6 +63,13 @@ class BestPlaySolution : public QObject {
     // Written once, before loaded_ is set, and never again.
     std::unique_ptr<advisor::Solution> solution_;
     std::unique_ptr<advisor::Advisor> advisor_;
+    // The computer opponents of the game in play, by their place, with what they were made of.
+    struct Computer {
+        ComputerLevel level;
+        uint64_t seed;
+        std::unique_ptr<advisor::ComputerPlayer> player;
+    };
+    std::map<int, Computer> computers_;
 };
 
 }  // namespace quibbix

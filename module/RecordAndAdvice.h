@@ -8,7 +8,10 @@
 
 #include "advisor/JournalEntry.h"
 #include "advisor/Moment.h"
+#include "game/ComputerLevel.h"
+#include "game/ComputerMove.h"
 #include "game/FinishedGame.h"
+#include "game/GameState.h"
 
 class QWidget;
 
@@ -32,21 +35,30 @@ class RecordAndAdvice {
         std::function<void()> recording;
         // The game is written (its place among all, 1 for the best), or could not be (no place).
         std::function<void(int64_t total, std::optional<int64_t> place)> recorded;
+        // The games of several players are written: each one's place among that person's games,
+        // in the order of play (none for a computer's, or when they could not be written).
+        std::function<void(const std::vector<std::optional<int64_t>>& places)> matchRecorded;
         // Best play's solution, solved because the shipped one could not be used, is ready.
         std::function<void()> hintsReady;
     };
 
     virtual ~RecordAndAdvice() = default;
 
-    // Writes `game` now; the program's side calls it once the frame that shows the full card is
-    // drawn and its sound started (RecordAndAdviceOnDemand).
-    virtual void recordFinished(const FinishedGame& game) = 0;
+    // Writes every player's game of a finished game now, in one write; the program's side calls
+    // it once the frame that shows the full card is drawn and its sound started
+    // (RecordAndAdviceOnDemand).
+    virtual void recordFinished(const std::vector<FinishedGame>& games) = 0;
     // The one records window, over the board.
     virtual void showRecords() = 0;
     // The one review window, over the board, reviewing `entries`.
     virtual void showReview(std::vector<advisor::JournalEntry> entries) = 0;
     // Best play's hint at `moment`; nothing on a full card or while the solution is being solved.
     virtual std::optional<advisor::Hint> hintAt(const advisor::Moment& moment) = 0;
+    // The next move of the computer opponent at place `player` of `level`, in `state`, its
+    // choices drawn from `seed` (a new one for each game); nothing while best play's solution is
+    // not at hand.
+    virtual std::optional<ComputerMove> computerMoveAt(int player, ComputerLevel level,
+                                                       uint64_t seed, const GameState& state) = 0;
 };
 
 // The module's one entry, by this name: makes its RecordAndAdvice for `board`, with the record
@@ -61,10 +73,13 @@ inline constexpr char MakeRecordAndAdviceName[] = "quibbix_make_record_and_advic
 inline constexpr char RecordAndAdviceVersionName[] = "quibbix_record_and_advice_version";
 // The number of this interface, by this name: what crosses between the program and the module
 // (RecordAndAdvice, its Board, MakeRecordAndAdvice and every type they pass: FinishedGame,
-// advisor::JournalEntry, advisor::Moment, advisor::Hint, and the CardState in them). Raise it with
+// advisor::JournalEntry, advisor::Moment, advisor::Hint, GameState, ComputerMove, ComputerLevel,
+// and the CardState in them). Raise it with
 // any change to one of them: the program loads only a module of its own version and interface, so
 // that a module built before the change is refused rather than called with types it does not know.
-inline constexpr int RecordAndAdviceInterface = 2;  // 2: the moment and the journal carry the card
+// 2: the moment and the journal carry the card; 3: the computer opponents' moves, and the games of
+// several players with who played them.
+inline constexpr int RecordAndAdviceInterface = 3;
 inline constexpr char RecordAndAdviceInterfaceName[] = "quibbix_record_and_advice_interface";
 
 }  // namespace quibbix

@@ -28,6 +28,9 @@ class LoadedRecordAndAdvice final : public RecordAndAdvice {
         if (board_.recorded) {
             QObject::connect(&records_, &GameRecords::recorded, board_.recorded);
         }
+        if (board_.matchRecorded) {
+            QObject::connect(&records_, &GameRecords::matchRecorded, board_.matchRecorded);
+        }
         if (board_.hintsReady) {
             QObject::connect(&bestPlay_, &BestPlaySolution::ready, board_.hintsReady);
         }
@@ -40,7 +43,7 @@ class LoadedRecordAndAdvice final : public RecordAndAdvice {
         delete review_;
     }
 
-    void recordFinished(const FinishedGame& game) override { records_.record(game); }
+    void recordFinished(const std::vector<FinishedGame>& games) override { records_.record(games); }
 
     void showRecords() override {
         RecordsWindow::showOver(recordsWindow_, records_, board_.window);
@@ -60,6 +63,11 @@ class LoadedRecordAndAdvice final : public RecordAndAdvice {
 
     std::optional<advisor::Hint> hintAt(const advisor::Moment& moment) override {
         return bestPlay_.hintAt(moment);
+    }
+
+    std::optional<ComputerMove> computerMoveAt(int player, ComputerLevel level, uint64_t seed,
+                                               const GameState& state) override {
+        return bestPlay_.computerMove(player, level, seed, state);
     }
 
   private:

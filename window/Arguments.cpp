@@ -12,20 +12,51 @@ ArgumentsVerdict judgeArguments(QCommandLineParser& parser, const QStringList& a
         "played with the mouse or the keyboard in one window shaped like its board."));
     parser.addHelpOption();
     parser.addVersionOption();
+    const QCommandLineOption players(
+        QStringLiteral("players"),
+        QCoreApplication::translate(
+            "Arguments",
+            "Play a game of these players, in the order of their turns: one to six names and "
+            "computer opponents, comma-separated, e.g. \"Ann,Ben,computer:strong\". The levels, "
+            "weakest first: %1.")
+            .arg(QString::fromStdString(computerLevelNames())),
+        QCoreApplication::translate("Arguments", "LIST"));
+    parser.addOption(players);
     const bool parsed = parser.parse(arguments);
     if (parsed && (parser.isSet("help") || parser.isSet("help-all"))) {
-        return {ArgumentsVerdict::Action::Help, {}};
+        return {ArgumentsVerdict::Action::Help, {}, {}};
     }
     if (parsed && parser.isSet("version")) {
-        return {ArgumentsVerdict::Action::Version, {}};
+        return {ArgumentsVerdict::Action::Version, {}, {}};
     }
-    if ((parsed && parser.positionalArguments().isEmpty()) || !refuse) {
+    if (parsed && parser.positionalArguments().isEmpty()) {
+        if (!parser.isSet(players)) {
+            return {};
+        }
+        std::string problem;
+        std::optional<std::vector<Player>> chosen =
+            playersFrom(parser.value(players).toStdString(), problem);
+        if (chosen) {
+            return {.action = ArgumentsVerdict::Action::Play,
+                    .error = {},
+                    .players = std::move(chosen)};
+        }
+        if (!refuse) {
+            return {};
+        }
+        return {ArgumentsVerdict::Action::Refuse,
+                QCoreApplication::translate("Arguments", "--players: %1")
+                    .arg(QString::fromStdString(problem)),
+                {}};
+    }
+    if (!refuse) {
         return {};
     }
     return {ArgumentsVerdict::Action::Refuse,
             parsed ? QCoreApplication::translate("Arguments", "unexpected argument '%1'")
                          .arg(parser.positionalArguments().constFirst())
-                   : parser.errorText()};
+                   : parser.errorText(),
+            {}};
 }
 
 QString refusalLine(const QString& error) {

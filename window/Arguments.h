@@ -3,6 +3,10 @@
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "game/Players.h"
 
 namespace quibbix {
 
@@ -21,11 +25,14 @@ struct ArgumentsVerdict {
     };
     Action action = Action::Play;
     QString error;  // why the arguments are refused
+    // The players --players gives, for Play; none: the game of one person.
+    std::optional<std::vector<Player>> players;
 };
 
-// The game takes no arguments of its own beyond --help and --version. Sets up `parser` with them
-// (its help and version texts are what the program shows) and judges `arguments`. Arguments that
-// look wrong are refused only when `refuse` is set, so Qt's own options can be taken out first.
+// The game takes no arguments of its own beyond --players LIST, --help and --version. Sets up
+// `parser` with them (its help and version texts are what the program shows) and judges
+// `arguments`. Arguments that look wrong are refused only when `refuse` is set, so Qt's own options
+// can be taken out first.
 ArgumentsVerdict judgeArguments(QCommandLineParser& parser, const QStringList& arguments,
                                 bool refuse);
 

@@ -22,10 +22,13 @@ struct EntryText {
 };
 
 // The menu's entries in the order it shows them, one per Entry. Shortcuts as the desktops have
-// them, and Ctrl+H (history) for the records.
+// them, Ctrl+H (history) for the records, Ctrl+P for the players and Ctrl+T for the standings'
+// table.
 constexpr EntryText Entries[] = {
     {Entry::NewGame, QT_TRANSLATE_NOOP("Menu", "&New game"), "newGameEntry", Qt::CTRL | Qt::Key_N,
      false},
+    {Entry::Players, QT_TRANSLATE_NOOP("Menu", "New game with &players…"), "playersEntry",
+     Qt::CTRL | Qt::Key_P, false},
     {Entry::Undo, QT_TRANSLATE_NOOP("Menu", "&Undo"), "undoEntry", Qt::CTRL | Qt::Key_Z, false},
     {Entry::Hint, QT_TRANSLATE_NOOP("Menu", "H&int"), "hintEntry", QKeyCombination(Qt::Key_H),
      false},
@@ -33,6 +36,8 @@ constexpr EntryText Entries[] = {
      Qt::CTRL | Qt::Key_H, false},
     {Entry::Review, QT_TRANSLATE_NOOP("Menu", "&Review game"), "reviewEntry", Qt::CTRL | Qt::Key_R,
      false},
+    {Entry::Standings, QT_TRANSLATE_NOOP("Menu", "&Standings"), "standingsEntry",
+     Qt::CTRL | Qt::Key_T, false},
     {Entry::HowToPlay, QT_TRANSLATE_NOOP("Menu", "&How to play"), "howToPlayEntry",
      QKeyCombination(Qt::Key_F1), true},
     {Entry::About, QT_TRANSLATE_NOOP("Menu", "&About Quibbix"), "aboutEntry", QKeyCombination(),

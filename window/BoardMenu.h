@@ -19,7 +19,18 @@ class BoardMenu : public QObject {
     Q_OBJECT
   public:
     // Each with its words, shortcut and place in the menu in BoardMenu.cpp's table.
-    enum class Entry { NewGame, Undo, Hint, Records, Review, HowToPlay, About, Quit };
+    enum class Entry {
+        NewGame,
+        Players,
+        Undo,
+        Hint,
+        Records,
+        Review,
+        Standings,
+        HowToPlay,
+        About,
+        Quit
+    };
 
     explicit BoardMenu(QWidget* board);
 

@@ -27,6 +27,8 @@ class BoardNews : public BoardView {
     bool holds(const std::string& news);
     // The news kept for the game's place, with the place (none when the game was not recorded).
     std::string placeKnown(int64_t total, std::optional<int64_t> place);
+    // The same for a game of several players, with each person's place among their own games.
+    std::string placesKnown(const std::vector<spoken::PersonsPlace>& places);
 
     void showDie(int die, int pips, TwipsPoint position, bool held) override;
     void showBox(Box box, std::optional<int64_t> points) override {
@@ -37,12 +39,16 @@ class BoardNews : public BoardView {
     void showTotal(std::optional<int64_t> points) override { told_.card.total = points; }
     void showBanner(bool shown) override { told_.banner = shown; }
     void showRollsLeft(int rollsLeft, bool cardFull) override;
+    void showPlayers(const PlayersShown& shown) override;
     void showRollPointer(RollPointer) override {}
     void repaintNow() override {}
 
   private:
     spoken::Board told_;
     spoken::Board before_;
+    // The board as the move's turn ended, before the next player's card came, while the move
+    // passed the turn.
+    std::optional<spoken::Board> turnEnded_;
     spoken::Move move_ = spoken::Move::Roll;
     bool awaitingPlace_ = false;
     std::string held_;

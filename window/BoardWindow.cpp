@@ -47,11 +47,37 @@ BoardWindow::BoardWindow(SkinPictures pictures, WindowSystem& windowSystem)
     setFocus(Qt::OtherFocusReason);
 }
 
-void BoardWindow::play(Game& game) {
+void BoardWindow::play(Game& game, ComputerMoveAt computerMoveAt, uint64_t seed,
+                       std::optional<PlayersChoice> players) {
     game_ = &game;
+    computerMoveAt_ = std::move(computerMoveAt);
+    computerSeed_ = seed;
+    computers_ = new ComputerTurns(
+        this, game,
+        [this](int player, ComputerLevel level,
+               const GameState& state) -> std::optional<ComputerMove> {
+            if (!computerMoveAt_) {
+                return std::nullopt;
+            }
+            return computerMoveAt_(player, level, computerSeed_, state);
+        },
+        [this](const ComputerMove& move) { makeComputerMove(move); });
+    lastChoice_ = keptPlayersChoice().value_or(PlayersChoice{
+        .players = {Player{.name = QCoreApplication::translate("Players", "Player 1").toStdString(),
+                           .computer = {}},
+                    Player{.name = {}, .computer = ComputerLevel::Casual}}});
+    if (players) {
+        computers_->setSpeed(players->speed);
+    } else {
+        computers_->setSpeed(lastChoice_.speed);
+    }
     connectControls();
     connectMenu();
-    game_->start();
+    if (players) {
+        game_->start(players->players);
+    } else {
+        game_->start();
+    }
     describeControls();
 }
 
@@ -99,6 +125,7 @@ void BoardWindow::createControls() {
     banner_->setObjectName(QStringLiteral("banner"));
     banner_->showPicture(skin_.banner(), skin_.bannerOutline());
     banner_->hide();
+    playerTags_.emplace(this);
     newsNotice_ = new NewsNotice(this);
     newsNotice_->setObjectName(QStringLiteral("news"));
     menu_ = new BoardMenu(this);
@@ -155,15 +182,49 @@ void BoardWindow::describeControls() {
 }
 
 void BoardWindow::runMove(spoken::Move move, const std::function<void()>& action) {
+    // At a computer's turn, the board's moves are its own: the player's click or key hurries it.
+    const bool boardMove =
+        move == spoken::Move::Roll || move == spoken::Move::Hold || move == spoken::Move::Score;
+    if (boardMove && computers_ != nullptr && computers_->playing()) {
+        computers_->hurry();
+        return;
+    }
+    tellMove(move, action);
+}
+
+void BoardWindow::tellMove(spoken::Move move, const std::function<void()>& action) {
     // Worded only for an assistive technology that listens: no one else would hear it.
     if (!QAccessible::isActive()) {
         action();
+        standingsUntold_ = false;
         return;
     }
     news_.moveBegins(move);
     action();
-    const std::string news = news_.moveEnded();
+    std::string news = news_.moveEnded();
+    if (std::exchange(standingsUntold_, false)) {
+        if (!news.empty()) {
+            news += ' ';
+        }
+        news += spoken::standings(game_->players(), game_->standings());
+    }
     if (!news.empty() && !news_.holds(news)) {
+        newsNotice_->tell(QString::fromStdString(news));
+    }
+}
+
+void BoardWindow::matchRecorded(const std::vector<std::optional<int64_t>>& places) {
+    const MatchState match = game_->match();
+    std::vector<spoken::PersonsPlace> persons;
+    for (size_t player = 0; player < places.size() && player < match.players.size(); ++player) {
+        if (places[player] && !match.players[player].isComputer()) {
+            persons.push_back({.name = match.players[player].name,
+                               .total = match.states[player].card.total.value_or(0),
+                               .place = *places[player]});
+        }
+    }
+    const std::string news = news_.placesKnown(persons);
+    if (QAccessible::isActive() && !news.empty()) {
         newsNotice_->tell(QString::fromStdString(news));
     }
 }
@@ -179,8 +240,12 @@ void BoardWindow::connectControls() {
     connect(rollButton_, &BoardControl::clicked, this,
             [this] { runMove(spoken::Move::Roll, [this] { game_->roll(); }); });
     connect(rollButton_, &BoardControl::pointerMoved, this, [this] { game_->pointerOverRoll(); });
-    connect(resetButton_, &BoardControl::clicked, this,
-            [this] { runMove(spoken::Move::Reset, [this] { game_->reset(); }); });
+    connect(resetButton_, &BoardControl::clicked, this, [this] {
+        runMove(spoken::Move::Reset, [this] {
+            ++computerSeed_;  // a new game: the computers choose afresh
+            game_->reset();
+        });
+    });
     connect(quitButton_, &BoardControl::clicked, this, [this] {
         if (game_->confirmQuit()) {
             close();
@@ -194,6 +259,12 @@ void BoardWindow::connectControls() {
     for (Box box : AllBoxes) {
         connect(boxes_[box], &BoardControl::clicked, this, [this, box] {
             runMove(spoken::Move::Score, [this, box] { game_->scoreBox(box); });
+        });
+    }
+    for (int player = 0; player < MaxPlayers; ++player) {
+        connect(playerTags_->tags()[player], &BoardControl::clicked, this, [this, player] {
+            // A second click on the card shown brings back the turn's player's.
+            game_->lookAt(player == game_->cardShown() ? game_->turn() : player);
         });
     }
     connect(minimiseSpot_, &BoardControl::clicked, this, [this] { windowSystem_.minimise(this); });
@@ -220,6 +291,9 @@ void BoardWindow::paintEvent(QPaintEvent*) {
 }
 
 void BoardWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && computers_ != nullptr) {
+        computers_->hurry();
+    }
     windowMove_->press(*event);
 }
 
@@ -243,6 +317,9 @@ void BoardWindow::keyPressEvent(QKeyEvent* event) {
                          (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
     if (menuKey) {
         openMenuAtFocus();
+    } else if (event->key() == Qt::Key_C && event->modifiers() == Qt::NoModifier &&
+               game_->players().size() > 1) {
+        lookAtNextCard();
     } else if (!keys_.press(*event, focusWidget())) {
         QWidget::keyPressEvent(event);
     }

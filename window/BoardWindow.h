@@ -14,10 +14,14 @@
 #include "window/BoardKeys.h"
 #include "window/BoardMenu.h"
 #include "window/BoardNews.h"
+#include "window/ComputerTurns.h"
 #include "window/Controls.h"
 #include "window/HoverTracking.h"
+#include "window/PlayerTags.h"
+#include "window/PlayersWindow.h"
 #include "window/Skin.h"
 #include "window/Spoken.h"
+#include "window/StandingsWindow.h"
 #include "window/WindowMove.h"
 
 namespace quibbix {
@@ -35,12 +39,20 @@ class BoardWindow : public QWidget, private BoardView {
     // What the game shows itself through, on a table of this size.
     BoardView& view() { return *this; }
     TableSize tableSize() const;
-    // Starts `game`, shown through view(), and hands it the player's moves from now on.
-    void play(Game& game);
+    // Starts `game` with `players` (none: one person alone), shown through view(), and hands it
+    // the players' moves from now on. The computer opponents' moves come from `computerMoveAt`,
+    // which draws a game's choices from the seed given (one for each game, from `seed` on).
+    using ComputerMoveAt = std::function<std::optional<ComputerMove>(
+        int player, ComputerLevel level, uint64_t seed, const GameState& state)>;
+    void play(Game& game, ComputerMoveAt computerMoveAt = {}, uint64_t seed = 0,
+              std::optional<PlayersChoice> players = std::nullopt);
     // The game just finished goes to the record: a screen reader hears its full card with its
     // place among the best once it is recorded (no place: it could not be).
     void recordingGame() { news_.awaitPlace(); }
     void gameRecorded(int64_t total, std::optional<int64_t> place);
+    // The same for a game of several players: each one's place among that person's games, in the
+    // order of play (none for a computer).
+    void matchRecorded(const std::vector<std::optional<int64_t>>& places);
     // Offers the player's records in the menu, shown by `show`; until then the menu has no entry.
     // The entry is greyed out while `available` says no (none: always available).
     void offerRecords(std::function<void()> show, std::function<bool()> available = {});
@@ -71,8 +83,17 @@ class BoardWindow : public QWidget, private BoardView {
     // Opens the menu at the focused control, or at the board's centre while no control has it.
     void openMenuAtFocus();
     void showHowToPlay();
+    // The players' window, and a new game of those chosen there.
+    void choosePlayers();
+    void showStandings();
+    // The card of the next player on from the one shown, round to the turn's player.
+    void lookAtNextCard();
+    // The computer's move, told to a screen reader as a person's is.
+    void makeComputerMove(const ComputerMove& move);
     // Runs what the player asked for, then tells a screen reader, if one listens, what it changed.
     void runMove(spoken::Move move, const std::function<void()>& action);
+    // Runs a move, a person's or a computer's, and tells a screen reader what it changed.
+    void tellMove(spoken::Move move, const std::function<void()>& action);
     // Best play's hint for the board as it stands, marked on it and told; gone at the next move.
     void showHint();
     void dropStaleHint();
@@ -85,6 +106,7 @@ class BoardWindow : public QWidget, private BoardView {
     void showTotal(std::optional<int64_t> points) override;
     void showBanner(bool shown) override;
     void showRollsLeft(int rollsLeft, bool cardFull) override;
+    void showPlayers(const PlayersShown& players) override;
     void showRollPointer(RollPointer pointer) override;
     void repaintNow() override;
 
@@ -109,6 +131,15 @@ class BoardWindow : public QWidget, private BoardView {
     BoardKeys keys_;
     BoardMenu* menu_ = nullptr;
     QPointer<QWidget> howToPlay_;  // none while closed
+    std::optional<PlayerTags> playerTags_;
+    ComputerTurns* computers_ = nullptr;
+    QPointer<StandingsWindow> standings_;    // none until shown
+    QPointer<PlayersWindow> playersWindow_;  // none while closed
+    PlayersChoice lastChoice_;               // what the players' window offers
+    ComputerMoveAt computerMoveAt_;
+    uint64_t computerSeed_ = 0;     // this game's
+    bool wasOver_ = false;          // the game shown last was over
+    bool standingsUntold_ = false;  // a game of several players just ended: news for a reader
 
     WindowSystem& windowSystem_;
     Game* game_ = nullptr;

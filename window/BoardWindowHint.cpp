@@ -50,7 +50,8 @@ void BoardWindow::offerHints(
     hintAt_ = std::move(hintAt);
     menu_->offer(BoardMenu::Entry::Hint, [this] { showHint(); });
     menu_->enableWhen(BoardMenu::Entry::Hint, [this, available = std::move(available)] {
-        return !game_->state().card.full() && (!available || available());
+        return !game_->state().card.full() && !game_->computerToPlay() &&
+               (!available || available());
     });
 }
 
@@ -62,6 +63,10 @@ void BoardWindow::hintsReady() {
 }
 
 void BoardWindow::showHint() {
+    // Best play's hint is for a person at their own turn.
+    if (game_->computerToPlay()) {
+        return;
+    }
     hint_.reset();
     hintAsked_ = true;
     shownAtHint_ = news_.told();

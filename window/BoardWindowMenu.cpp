@@ -12,6 +12,9 @@ namespace quibbix {
 void BoardWindow::connectMenu() {
     // New game and Quit are their buttons' clicks, questions and news included.
     menu_->offer(BoardMenu::Entry::NewGame, [this] { resetButton_->activate(); });
+    menu_->offer(BoardMenu::Entry::Players, [this] { choosePlayers(); });
+    menu_->offer(BoardMenu::Entry::Standings, [this] { showStandings(); });
+    menu_->enableWhen(BoardMenu::Entry::Standings, [this] { return game_->players().size() > 1; });
     menu_->offer(BoardMenu::Entry::Undo,
                  [this] { runMove(spoken::Move::Undo, [this] { game_->undo(); }); });
     menu_->enableWhen(BoardMenu::Entry::Undo, [this] { return game_->canUndo(); });
@@ -30,6 +33,42 @@ void BoardWindow::showHowToPlay() {
     howToPlay_->show();
     howToPlay_->raise();
     howToPlay_->activateWindow();
+}
+
+void BoardWindow::choosePlayers() {
+    if (playersWindow_ == nullptr) {
+        auto* window = new PlayersWindow(this, lastChoice_);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        connect(window, &QDialog::accepted, this, [this, window] {
+            lastChoice_ = window->choice();
+            keepPlayersChoice(lastChoice_);
+            computers_->setSpeed(lastChoice_.speed);
+            ++computerSeed_;  // a new game: the computers choose afresh
+            runMove(spoken::Move::Reset, [this] { game_->start(lastChoice_.players); });
+        });
+        playersWindow_ = window;
+    }
+    playersWindow_->open();
+    playersWindow_->raise();
+    playersWindow_->activateWindow();
+}
+
+void BoardWindow::showStandings() {
+    if (game_->players().size() < 2) {
+        return;
+    }
+    if (standings_ == nullptr) {
+        standings_ = new StandingsWindow(this);
+    }
+    standings_->showStandings(game_->players(), game_->standings(), game_->over());
+    standings_->show();
+    standings_->raise();
+    standings_->activateWindow();
+}
+
+void BoardWindow::lookAtNextCard() {
+    const int players = static_cast<int>(game_->players().size());
+    game_->lookAt((game_->cardShown() + 1) % players);
 }
 
 void BoardWindow::offerRecords(std::function<void()> show, std::function<bool()> available) {

@@ -2,7 +2,11 @@
 // screen reader, and what the news of a move is worded from.
 #include <QAccessible>
 #include <QCursor>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "game/ComputerMove.h"
 #include "window/BoardWindow.h"
 #include "window/Spoken.h"
 
@@ -79,6 +83,38 @@ void BoardWindow::showBanner(bool shown) {
         QAccessibleEvent event(banner_, QAccessible::Alert);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+void BoardWindow::showPlayers(const PlayersShown& shown) {
+    news_.showPlayers(shown);
+    std::vector<int> places;
+    const bool justOver = shown.over && !wasOver_;
+    wasOver_ = shown.over;
+    std::vector<Standing> standings;
+    if (shown.over && shown.players.size() > 1) {
+        standings = game_->standings();
+        places.resize(shown.players.size());
+        for (const Standing& standing : standings) {
+            places[static_cast<size_t>(standing.player)] = standing.place;
+        }
+    }
+    playerTags_->show(shown, places);
+    if (justOver && shown.players.size() > 1) {
+        standingsUntold_ = true;
+        // Opened once the move that ended the game is through, over the board that shows it.
+        QMetaObject::invokeMethod(
+            this, [this] { showStandings(); }, Qt::QueuedConnection);
+    }
+    if (computers_ != nullptr) {
+        computers_->wake();
+    }
+}
+
+void BoardWindow::makeComputerMove(const ComputerMove& move) {
+    static constexpr spoken::Move Spoken[] = {spoken::Move::Roll, spoken::Move::Hold,
+                                              spoken::Move::Score};
+    tellMove(Spoken[static_cast<int>(move.kind)],
+             [this, &move] { make(*game_, move, Hand::Computer); });
 }
 
 void BoardWindow::repaintNow() {

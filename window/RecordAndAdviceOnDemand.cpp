@@ -51,11 +51,11 @@ RecordAndAdviceOnDemand::~RecordAndAdviceOnDemand() {
 
 // The one hand-off of a finished game: the board is told once, and the module (loaded first if
 // need be) writes it after the frame.
-void RecordAndAdviceOnDemand::recordFinished(const FinishedGame& game) {
-    if (failure_) {
+void RecordAndAdviceOnDemand::recordFinished(const std::vector<FinishedGame>& games) {
+    if (failure_ || games.empty()) {
         return;
     }
-    pending_.push_back(game);
+    pending_.push_back(games);
     if (board_.recording) {
         board_.recording();
     }
@@ -72,14 +72,16 @@ void RecordAndAdviceOnDemand::handOnPending() {
     if (pending_.empty()) {
         return;
     }
-    std::vector<FinishedGame> games;
-    games.swap(pending_);
+    std::vector<std::vector<FinishedGame>> finished;
+    finished.swap(pending_);
     RecordAndAdvice* const loaded = module(false);
-    for (const FinishedGame& game : games) {
+    for (const std::vector<FinishedGame>& games : finished) {
         if (loaded != nullptr) {
-            loaded->recordFinished(game);
-        } else if (board_.recorded) {
-            board_.recorded(game.total, std::nullopt);
+            loaded->recordFinished(games);
+        } else if (games.size() > 1 && board_.matchRecorded) {
+            board_.matchRecorded(std::vector<std::optional<int64_t>>(games.size()));
+        } else if (games.size() == 1 && board_.recorded) {
+            board_.recorded(games.front().total, std::nullopt);
         }
     }
 }
@@ -99,6 +101,17 @@ void RecordAndAdviceOnDemand::showReview(std::vector<advisor::JournalEntry> entr
 std::optional<advisor::Hint> RecordAndAdviceOnDemand::hintAt(const advisor::Moment& moment) {
     if (RecordAndAdvice* const loaded = module(true)) {
         return loaded->hintAt(moment);
+    }
+    return std::nullopt;
+}
+
+std::optional<ComputerMove> RecordAndAdviceOnDemand::computerMoveAt(int player, ComputerLevel level,
+                                                                    uint64_t seed,
+                                                                    const GameState& state) {
+    // The computer opponents play by best play: a player who chose one is told once when it
+    // cannot be had.
+    if (RecordAndAdvice* const loaded = module(true)) {
+        return loaded->computerMoveAt(player, level, seed, state);
     }
     return std::nullopt;
 }

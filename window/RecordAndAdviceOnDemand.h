@@ -31,10 +31,12 @@ class RecordAndAdviceOnDemand : public QObject, public RecordAndAdvice, public G
     // False once the module could not be loaded.
     bool available() const { return !failure_; }
 
-    void recordFinished(const FinishedGame& game) override;
+    void recordFinished(const std::vector<FinishedGame>& games) override;
     void showRecords() override;
     void showReview(std::vector<advisor::JournalEntry> entries) override;
     std::optional<advisor::Hint> hintAt(const advisor::Moment& moment) override;
+    std::optional<ComputerMove> computerMoveAt(int player, ComputerLevel level, uint64_t seed,
+                                               const GameState& state) override;
 
   protected:
     void customEvent(QEvent* event) override;
@@ -52,7 +54,7 @@ class RecordAndAdviceOnDemand : public QObject, public RecordAndAdvice, public G
     bool failureShown_ = false;
     // Finished games waiting for the frame that shows them; then handed to the module, loaded
     // first if it was not yet.
-    std::vector<FinishedGame> pending_;
+    std::vector<std::vector<FinishedGame>> pending_;
 };
 
 }  // namespace quibbix

@@ -125,6 +125,113 @@ std::string place(int64_t total, int64_t place) {
                                .arg(points, QString::number(place)))});
 }
 
+std::string levelName(ComputerLevel level) {
+    static constexpr std::array<const char*, ComputerLevels.size()> Names{
+        QT_TRANSLATE_NOOP("Spoken", "beginner"), QT_TRANSLATE_NOOP("Spoken", "casual"),
+        QT_TRANSLATE_NOOP("Spoken", "strong"), QT_TRANSLATE_NOOP("Spoken", "perfect")};
+    return utf8(said(Names.at(static_cast<size_t>(level))));
+}
+
+std::string playerName(const std::vector<Player>& players, int player) {
+    const Player& named = players.at(static_cast<size_t>(player));
+    if (!named.isComputer()) {
+        return named.name;
+    }
+    int computers = 0;
+    int number = 0;
+    for (int other = 0; other < static_cast<int>(players.size()); ++other) {
+        if (players[static_cast<size_t>(other)].isComputer()) {
+            ++computers;
+            if (other == player) {
+                number = computers;
+            }
+        }
+    }
+    return computers == 1 ? utf8(said(QT_TRANSLATE_NOOP("Spoken", "Computer")))
+                          : utf8(said(QT_TRANSLATE_NOOP("Spoken", "Computer %1")).arg(number));
+}
+
+std::string playerWithLevel(const std::vector<Player>& players, int player) {
+    const Player& named = players.at(static_cast<size_t>(player));
+    if (!named.isComputer()) {
+        return named.name;
+    }
+    return utf8(said(QT_TRANSLATE_NOOP("Spoken", "%1 (%2)"))
+                    .arg(QString::fromStdString(playerName(players, player)),
+                         QString::fromStdString(levelName(*named.computer))));
+}
+
+std::string entryTakenBack() {
+    return sentences({utf8(said(QT_TRANSLATE_NOOP("Spoken", "The last entry is taken back")))});
+}
+
+std::string toPlay(const std::vector<Player>& players, int player) {
+    return sentences({utf8(said(QT_TRANSLATE_NOOP("Spoken", "%1 to play"))
+                               .arg(QString::fromStdString(playerWithLevel(players, player))))});
+}
+
+std::string playerTag(const std::vector<Player>& players, int player, std::optional<int64_t> total,
+                      bool toPlay, bool cardShown) {
+    QStringList parts{QString::fromStdString(playerWithLevel(players, player))};
+    parts.append(QCoreApplication::translate("Spoken", "%n point(s)", nullptr,
+                                             static_cast<int>(total.value_or(0))));
+    if (toPlay) {
+        parts.append(said(QT_TRANSLATE_NOOP("Spoken", "to play")));
+    }
+    if (cardShown && !toPlay) {
+        parts.append(said(QT_TRANSLATE_NOOP("Spoken", "card shown")));
+    }
+    return utf8(parts.join(QStringLiteral(", ")));
+}
+
+std::string winners(const std::vector<Player>& players, const std::vector<Standing>& standings) {
+    QStringList first;
+    int64_t total = 0;
+    for (const Standing& standing : standings) {
+        if (standing.place == 1) {
+            first.append(QString::fromStdString(playerWithLevel(players, standing.player)));
+            total = standing.total;
+        }
+    }
+    const QString points =
+        QCoreApplication::translate("Spoken", "%n point(s)", nullptr, static_cast<int>(total));
+    if (first.size() == 1) {
+        return utf8(
+            said(QT_TRANSLATE_NOOP("Spoken", "%1 wins with %2")).arg(first.front(), points));
+    }
+    return utf8(said(QT_TRANSLATE_NOOP("Spoken", "%1 share first place with %2"))
+                    .arg(first.join(QStringLiteral(", ")), points));
+}
+
+std::string standings(const std::vector<Player>& players, const std::vector<Standing>& standings) {
+    std::vector<std::string> parts{winners(players, standings)};
+    for (const Standing& standing : standings) {
+        parts.push_back(
+            utf8(said(QT_TRANSLATE_NOOP("Spoken", "Place %1: %2, %3"))
+                     .arg(QString::number(standing.place),
+                          QString::fromStdString(playerWithLevel(players, standing.player)),
+                          QCoreApplication::translate("Spoken", "%n point(s)", nullptr,
+                                                      static_cast<int>(standing.total)))));
+    }
+    return sentences(parts);
+}
+
+std::string personsPlace(const PersonsPlace& place) {
+    static constexpr std::array<const char*, 3> Podium{
+        QT_TRANSLATE_NOOP("Spoken", "%1: total %2, the best of their games"),
+        QT_TRANSLATE_NOOP("Spoken", "%1: total %2, the second best of their games"),
+        QT_TRANSLATE_NOOP("Spoken", "%1: total %2, the third best of their games")};
+    const QString name = QString::fromStdString(place.name);
+    const QString points = QString::number(place.total);
+    if (place.place >= 1 && place.place <= static_cast<int64_t>(Podium.size())) {
+        return sentences(
+            {utf8(said(Podium.at(static_cast<size_t>(place.place - 1))).arg(name, points))});
+    }
+    return sentences(
+        {utf8(said(QT_TRANSLATE_NOOP("Spoken", "%1: total %2, place %3 of their games"))
+                  .arg(name, points, QString::number(place.place)))});
+}
+
 std::string bestPlayExpected(double expectedFinal) {
     return utf8(said(QT_TRANSLATE_NOOP("Spoken", "Best play from here: %1 expected"))
                     .arg(qRound64(expectedFinal)));

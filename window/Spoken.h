@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/Box.h"
 #include "game/GameState.h"
+#include "game/Players.h"
+#include "game/Standings.h"
 #include "table/DiceTable.h"
 
 // What a screen reader says for each control of the board and for each change a move makes: what
@@ -28,6 +31,13 @@ std::string banner();
 
 // Where a finished game stands among all the player's games, by its total (place 1 is the best).
 std::string place(int64_t total, int64_t place);
+// The same for a person of a game of several players: "Ann: total 250, her best".
+struct PersonsPlace {
+    std::string name;
+    int64_t total = 0;
+    int64_t place = 1;
+};
+std::string personsPlace(const PersonsPlace& place);
 // Best play's hint, ending with the expected final score it leads to: roll; hold the dice marked
 // in `held` (faces in pips) and roll the others; or enter `points` in `box`.
 std::string hintToRoll(double expectedFinal);
@@ -37,6 +47,24 @@ std::string hintToScore(Box box, int points, double expectedFinal);
 // The expected final score alone, as the board shows it beside the marks.
 std::string bestPlayExpected(double expectedFinal);
 
+// A computer level's name, as the players' window and the standings show it.
+std::string levelName(ComputerLevel level);
+// Player `player` of `players` as the board shows them: a person by their name, a computer
+// opponent as "Computer", numbered when there are several.
+std::string playerName(const std::vector<Player>& players, int player);
+// The same, with a computer's level: "Computer 2 (strong)".
+std::string playerWithLevel(const std::vector<Player>& players, int player);
+// An entry taken back on a card the board did not show.
+std::string entryTakenBack();
+// Whose turn it has become.
+std::string toPlay(const std::vector<Player>& players, int player);
+// A player's place on the board's band: name, total, and whose turn it is or whose card is shown.
+std::string playerTag(const std::vector<Player>& players, int player, std::optional<int64_t> total,
+                      bool toPlay, bool cardShown);
+// The winner or the winners, then each player's place and total, in the standings' order.
+std::string standings(const std::vector<Player>& players, const std::vector<Standing>& standings);
+std::string winners(const std::vector<Player>& players, const std::vector<Standing>& standings);
+
 // What the board shows, as far as a player follows the game by it.
 struct Board {
     std::array<int, DieCount> faces{};  // pips
@@ -45,6 +73,11 @@ struct Board {
     bool banner = false;
     int rollsLeft = 0;
     bool cardFull = false;
+    // Who plays, whose turn it is and whose card is shown, in a game of several players.
+    std::vector<Player> players;
+    int turn = 0;
+    int cardShown = 0;
+    bool over = false;
 
     friend bool operator==(const Board&, const Board&) = default;
 };

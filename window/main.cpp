@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "advisor/GameJournal.h"
 #include "game/Game.h"
@@ -28,10 +29,15 @@
 namespace {
 
 // --help and --version end the program at once through the parser's show functions; refused
-// arguments end it with one line. Returns the exit code when the program is to end here.
-std::optional<int> handleArguments(const QStringList& arguments, bool refuse) {
+// arguments end it with one line. Returns the exit code when the program is to end here; else the
+// players asked for, if any, are in `players`.
+std::optional<int> handleArguments(const QStringList& arguments, bool refuse,
+                                   std::optional<std::vector<quibbix::Player>>* players = nullptr) {
     QCommandLineParser parser;
-    const quibbix::ArgumentsVerdict verdict = quibbix::judgeArguments(parser, arguments, refuse);
+    quibbix::ArgumentsVerdict verdict = quibbix::judgeArguments(parser, arguments, refuse);
+    if (players != nullptr) {
+        *players = std::move(verdict.players);
+    }
     switch (verdict.action) {
         case quibbix::ArgumentsVerdict::Action::Help:
             parser.showHelp(EXIT_SUCCESS);
@@ -92,7 +98,8 @@ int main(int argc, char* argv[]) {
     // Taken before the arguments are judged: --help and --version end the process with exit(),
     // which must not tear down Qt's statics while the thread still decodes with them.
     quibbix::SkinPictures decoded = pictures.get();
-    if (const auto exitCode = handleArguments(application.arguments(), true)) {
+    std::optional<std::vector<quibbix::Player>> players;
+    if (const auto exitCode = handleArguments(application.arguments(), true, &players)) {
         return *exitCode;
     }
     QGuiApplication::setDesktopFileName(QUIBBIX_DESKTOP_ID);
@@ -104,8 +111,8 @@ int main(int argc, char* argv[]) {
     quibbix::AfterFrameAudioOutput audioAfterFrame(audio);
     const quibbix::ApplicationDirectory directory;
     quibbix::FileCuePlayer sounds(directory, audioAfterFrame);
-    quibbix::SeededRandom random(
-        diceSeed.value_or(quibbix::seedAt(quibbix::secondsSinceMidnight())));
+    const uint32_t seed = diceSeed.value_or(quibbix::seedAt(quibbix::secondsSinceMidnight()));
+    quibbix::SeededRandom random(seed);
     const std::unique_ptr<quibbix::WindowSystem> windowSystem =
         quibbix::windowSystemOfThisSession();
     quibbix::BoardWindow window(std::move(decoded), *windowSystem);
@@ -117,6 +124,10 @@ int main(int argc, char* argv[]) {
          .recording = [&window] { window.recordingGame(); },
          .recorded = [&window](int64_t total,
                                std::optional<int64_t> place) { window.gameRecorded(total, place); },
+         .matchRecorded =
+             [&window](const std::vector<std::optional<int64_t>>& places) {
+                 window.matchRecorded(places);
+             },
          .hintsReady = [&window] { window.hintsReady(); }},
         directory.path());
     quibbix::Game game(window.view(), window.tableSize(),
@@ -126,7 +137,22 @@ int main(int argc, char* argv[]) {
     game.observe(journal);
     const auto available = [&recordAndAdvice] { return recordAndAdvice.available(); };
     window.offerReview([&] { recordAndAdvice.showReview(journal.entries()); }, available);
-    window.play(game);
+    // The players of the command line play at the speed the player chose last.
+    std::optional<quibbix::PlayersChoice> choice;
+    if (players) {
+        choice = quibbix::PlayersChoice{
+            .players = std::move(*players),
+            .speed = quibbix::keptPlayersChoice().value_or(quibbix::PlayersChoice{}).speed};
+    }
+    // The computer opponents draw their choices from the dice's seed, so that a replay of the same
+    // moves plays the same game.
+    window.play(
+        game,
+        [&recordAndAdvice](int player, quibbix::ComputerLevel level, uint64_t gameSeed,
+                           const quibbix::GameState& state) {
+            return recordAndAdvice.computerMoveAt(player, level, gameSeed, state);
+        },
+        seed, std::move(choice));
     window.offerRecords([&] { recordAndAdvice.showRecords(); }, available);
     window.offerHints(
         [&](const quibbix::advisor::Moment& moment) { return recordAndAdvice.hintAt(moment); },

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
         }
     } noQuestions;
     struct NoRecord : quibbix::GameRecorder {
-        void recordFinished(const quibbix::FinishedGame&) override {}
+        void recordFinished(const std::vector<quibbix::FinishedGame>&) override {}
     } noRecord;
     quibbix::SeededRandom random(0);
     const std::unique_ptr<quibbix::WindowSystem> windowSystem =

@@ -296,6 +296,7 @@ e2e_check "and the card on the screen is clear" \
 xdotool key --clearmodifiers Menu
 e2e_check "the Menu key opens the menu" e2e_wait_for 5 game_menu_shown
 e2e_check "Orca reads its first entry" key Down "^New game\.$"
+e2e_check "then New game with players" key Down "^New game with players…\.?$"
 e2e_check "then the next that can run, Hint" key Down "^Hint\.$"
 e2e_check "then Best scores and statistics" key Down "^Best scores and statistics\.$"
 e2e_check "Escape closes it, and Orca is back on the board" key Escape "push button"

@@ -43,14 +43,16 @@ class Menu : public Window {
 };
 
 TEST_F(Menu, OffersEveryEntryWithTheDesktopsShortcutsAndRecordsOnceWired) {
-    const QStringList withoutRecords{"&New game Ctrl+N", "&Undo Ctrl+Z", "&How to play F1",
-                                     "&About Quibbix ", "&Quit Ctrl+Q"};
+    const QStringList withoutRecords{"&New game Ctrl+N", "New game with &players… Ctrl+P",
+                                     "&Undo Ctrl+Z",     "&Standings Ctrl+T",
+                                     "&How to play F1",  "&About Quibbix ",
+                                     "&Quit Ctrl+Q"};
     EXPECT_EQ(shownEntries(), withoutRecords);
 
     int shown = 0;
     window.offerRecords([&shown] { ++shown; });
-    EXPECT_EQ(shownEntries().size(), 6);
-    EXPECT_EQ(shownEntries()[2], "&Best scores and statistics Ctrl+H");
+    EXPECT_EQ(shownEntries().size(), 8);
+    EXPECT_EQ(shownEntries()[3], "&Best scores and statistics Ctrl+H");
     control<QAction>("recordsEntry")->trigger();
     EXPECT_EQ(shown, 1);
 }

@@ -59,16 +59,21 @@ class OnDemand : public ::testing::Test {
     QWidget board;
     int recording = 0;
     std::vector<std::pair<int64_t, std::optional<int64_t>>> recorded;
+    std::vector<std::vector<std::optional<int64_t>>> matchesRecorded;
 
     RecordAndAdviceOnDemand make(std::string programDirectory) {
-        return RecordAndAdviceOnDemand({.window = &board,
-                                        .recording = [this] { ++recording; },
-                                        .recorded =
-                                            [this](int64_t total, std::optional<int64_t> place) {
-                                                recorded.emplace_back(total, place);
-                                            },
-                                        .hintsReady = [] {}},
-                                       std::move(programDirectory));
+        return RecordAndAdviceOnDemand(
+            {.window = &board,
+             .recording = [this] { ++recording; },
+             .recorded = [this](
+                             int64_t total,
+                             std::optional<int64_t> place) { recorded.emplace_back(total, place); },
+             .matchRecorded =
+                 [this](const std::vector<std::optional<int64_t>>& places) {
+                     matchesRecorded.push_back(places);
+                 },
+             .hintsReady = [] {}},
+            std::move(programDirectory));
     }
 
     ~OnDemand() override {
@@ -86,7 +91,7 @@ TEST_F(OnDemand, TheModuleIsFoundBesideTheProgramInTheBuildTree) {
 // module is loaded and the game written after the frame, in one hand-off.
 TEST_F(OnDemand, AFinishedGameIsRecordedThroughTheModule) {
     auto recordAndAdvice = make(QUIBBIX_PROGRAM_DIRECTORY);
-    recordAndAdvice.recordFinished(gameOf(251));
+    recordAndAdvice.recordFinished({gameOf(251)});
     EXPECT_EQ(recording, 1);
     EXPECT_TRUE(recorded.empty()) << "written after the frame, not during the move";
     QCoreApplication::sendPostedEvents();
@@ -95,7 +100,7 @@ TEST_F(OnDemand, AFinishedGameIsRecordedThroughTheModule) {
     EXPECT_EQ(recording, 1) << "the module, once loaded, does not tell the board again";
     EXPECT_TRUE(recordAndAdvice.available());
 
-    recordAndAdvice.recordFinished(gameOf(300));
+    recordAndAdvice.recordFinished({gameOf(300)});
     EXPECT_EQ(recording, 2);
     EXPECT_EQ(recorded.size(), 1u) << "written after the frame, not during the move";
     QCoreApplication::sendPostedEvents();
@@ -104,10 +109,32 @@ TEST_F(OnDemand, AFinishedGameIsRecordedThroughTheModule) {
     EXPECT_EQ(recording, 2);
 }
 
+// A game of several players is one hand-off and one write; each person hears their place among
+// their own games, and a computer has none.
+TEST_F(OnDemand, AGameOfSeveralPlayersIsRecordedAsOne) {
+    auto recordAndAdvice = make(QUIBBIX_PROGRAM_DIRECTORY);
+    std::vector<FinishedGame> games{gameOf(180), gameOf(240), gameOf(200)};
+    const std::vector<std::string> names{"Ann", "", "Ben"};
+    const int64_t places[] = {3, 1, 2};
+    for (size_t seat = 0; seat < games.size(); ++seat) {
+        games[seat].name = names[seat];
+        games[seat].players = 3;
+        games[seat].place = places[seat];
+    }
+    games[1].computer = ComputerLevel::Strong;
+    recordAndAdvice.recordFinished(games);
+    EXPECT_EQ(recording, 1);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(recorded.empty()) << "told as a game of several players";
+    ASSERT_EQ(matchesRecorded.size(), 1u);
+    EXPECT_EQ(matchesRecorded[0], (std::vector<std::optional<int64_t>>{1, std::nullopt, 1}))
+        << "each person's first game is their best; the computer has no place";
+}
+
 TEST_F(OnDemand, AGameFinishedJustBeforeTheProgramEndsIsStillKept) {
     {
         auto recordAndAdvice = make(QUIBBIX_PROGRAM_DIRECTORY);
-        recordAndAdvice.recordFinished(gameOf(199));
+        recordAndAdvice.recordFinished({gameOf(199)});
     }
     RecordStore store(recordsPath);
     const RecordsResult<RecordsSummary> kept = store.summary();
@@ -135,7 +162,7 @@ TEST_F(OnDemand, WithoutTheModuleTheGamePlaysOnAndSaysWhy) {
     const std::string missing = recordAndAdviceModulePath(program);
     auto recordAndAdvice = make(program);
     testing::internal::CaptureStderr();
-    recordAndAdvice.recordFinished(gameOf(251));
+    recordAndAdvice.recordFinished({gameOf(251)});
     EXPECT_EQ(recording, 1);
     QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(recordAndAdvice.available());
@@ -146,7 +173,7 @@ TEST_F(OnDemand, WithoutTheModuleTheGamePlaysOnAndSaysWhy) {
     EXPECT_FALSE(recordAndAdvice.hintAt(firstRoll()));
     recordAndAdvice.showRecords();
     recordAndAdvice.showReview({});
-    recordAndAdvice.recordFinished(gameOf(180));
+    recordAndAdvice.recordFinished({gameOf(180)});
     QCoreApplication::sendPostedEvents();
     const std::string said = testing::internal::GetCapturedStderr();
 

@@ -259,7 +259,7 @@ TEST(BoardNews, TheFullCardIsToldWithItsPlaceOnceRecorded) {
         struct AwaitingRecords : GameRecorder {
             BoardNews& news;
             explicit AwaitingRecords(BoardNews& told) : news(told) {}
-            void recordFinished(const FinishedGame&) override { news.awaitPlace(); }
+            void recordFinished(const std::vector<FinishedGame>&) override { news.awaitPlace(); }
         } records{news};
         Game game(news, testing::BoardTable, Services{random, questions, cues, records});
         GameState setup;

@@ -33,7 +33,7 @@ expect() {
 }
 
 nl=$'\n'
-help="Usage: [^$nl]*quibbix \[options\]$nl.*$nl  -h, --help +[^$nl]+$nl.*$nl  -v, --version +[^$nl]+"
+help="Usage: [^$nl]*quibbix \[options\]$nl.*$nl  -h, --help +[^$nl]+$nl.*$nl  -v, --version +[^$nl]+$nl  --players <LIST> +Play a game of these players.*beginner\|casual\|strong\|perfect\."
 refused="quibbix: [^$nl]+ \(see quibbix --help\)"
 expect "--help" 0 "$help" "" --help
 expect "-h" 0 "$help" "" -h
@@ -45,6 +45,19 @@ expect "an unknown option" 2 "" "quibbix: Unknown option 'bogus'\. \(see quibbix
 expect "an unknown short option" 2 "" "$refused" -platform offscreen -x
 expect "a stray argument" 2 "" "quibbix: unexpected argument 'extra' \(see quibbix --help\)" \
     -platform offscreen extra
+# A list of players that cannot be played: one line, before any window.
+while IFS='|' read -r what list said; do
+    expect "--players with $what" 2 "" "quibbix: --players: $said \(see quibbix --help\)" \
+        -platform offscreen --players "$list"
+done <<'LISTS'
+no player|| *|no player is given
+an empty name|Ann,,Ben|a player has no name
+seven players|a,b,c,d,e,f,g|at most 6 players play one game
+two people of one name|Ann,ann|two players are named 'ann'
+an unknown level|Ann,computer:godlike|'godlike' is not a computer level \(beginner\|casual\|strong\|perfect\)
+LISTS
+expect "--players without its list" 2 "" "quibbix: Missing value after '--players'\. \(see quibbix --help\)" \
+    -platform offscreen --players
 
 # In the player's language, as the locale names it: LANGUAGE first, then LC_ALL, LC_MESSAGES and
 # LANG. Qt's own lines of --help come from the game's catalogue first, then from Qt's. A locale

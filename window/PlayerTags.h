@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+#include "game/BoardView.h"
+#include "game/Players.h"
+#include "window/Controls.h"
+
+namespace quibbix {
+
+// One player's place on the board's top band, in a game of several players: their name above, their
+// total (and a computer's level, or the place once the game is over) below; the player whose turn
+// it is stands on a lit plate, the card shown is underlined. A click shows that player's card.
+class PlayerTag : public BoardControl {
+    Q_OBJECT
+  public:
+    using BoardControl::BoardControl;
+
+    void placeAt(TwipsRect rect) {
+        moveTo({rect.left, rect.top});
+        resizeInTwips({rect.width, rect.height});
+    }
+    void show(const QString& name, const QString& below, bool toPlay, bool cardShown, bool winner);
+    const QString& name() const { return name_; }
+    const QString& below() const { return below_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QString name_;
+    QString below_;
+    bool toPlay_ = false;
+    bool cardShown_ = false;
+    bool winner_ = false;
+};
+
+// The tags of every player, side by side between the board's title and its minimise label; none in
+// a game of one person, whose board stays as it always was.
+class PlayerTags {
+  public:
+    explicit PlayerTags(QWidget* board);
+
+    void show(const PlayersShown& shown, const std::vector<int>& places);
+    const std::array<PlayerTag*, MaxPlayers>& tags() const { return tags_; }
+
+  private:
+    std::array<PlayerTag*, MaxPlayers> tags_{};
+};
+
+}  // namespace quibbix
