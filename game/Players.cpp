@@ -54,15 +54,17 @@ bool sameName(std::string_view one, std::string_view other) {
 
 }  // namespace
 
-std::optional<std::vector<Player>> playersFrom(std::string_view list, std::string& problem) {
+std::optional<std::vector<Player>> playersFrom(std::string_view list, PlayersProblem& problem) {
+    using Kind = PlayersProblem::Kind;
     std::vector<Player> players;
     size_t begin = 0;
     while (true) {
         const size_t comma = list.find(',', begin);
         const std::string_view entry = trimmed(list.substr(begin, comma - begin));
         if (entry.empty()) {
-            problem = players.empty() && comma == std::string_view::npos ? "no player is given"
-                                                                         : "a player has no name";
+            problem = {
+                players.empty() && comma == std::string_view::npos ? Kind::NoPlayer : Kind::NoName,
+                std::nullopt};
             return std::nullopt;
         }
         Player player;
@@ -73,33 +75,31 @@ std::optional<std::vector<Player>> playersFrom(std::string_view list, std::strin
                 // Repeated only where it prints as it is.
                 const bool printable = std::ranges::all_of(
                     level, [](char c) { return std::isprint(static_cast<unsigned char>(c)) != 0; });
-                problem = (printable ? "'" + std::string(level) + "' is not a computer level"
-                                     : std::string("that is not a computer level")) +
-                          " (" + computerLevelNames() + ")";
+                problem = {Kind::UnknownLevel,
+                           printable ? std::optional(std::string(level)) : std::nullopt};
                 return std::nullopt;
             }
         } else {
             const std::optional<int> characters = charactersOf(entry);
             if (!characters) {
-                problem = "a name must be UTF-8 text without control characters";
+                problem = {Kind::BadText, std::nullopt};
                 return std::nullopt;
             }
             if (*characters > MaxNameLength) {
-                problem = "'" + std::string(entry) + "' is longer than " +
-                          std::to_string(MaxNameLength) + " characters";
+                problem = {Kind::TooLong, std::string(entry)};
                 return std::nullopt;
             }
             const auto namesake = std::ranges::find_if(
                 players, [&](const Player& other) { return sameName(other.name, entry); });
             if (namesake != players.end()) {
-                problem = "two players are named '" + std::string(entry) + "'";
+                problem = {Kind::SameName, std::string(entry)};
                 return std::nullopt;
             }
             player.name = entry;
         }
         players.push_back(std::move(player));
         if (players.size() > static_cast<size_t>(MaxPlayers)) {
-            problem = "at most " + std::to_string(MaxPlayers) + " players play one game";
+            problem = {Kind::TooMany, std::nullopt};
             return std::nullopt;
         }
         if (comma == std::string_view::npos) {
@@ -107,6 +107,54 @@ std::optional<std::vector<Player>> playersFrom(std::string_view list, std::strin
         }
         begin = comma + 1;
     }
+}
+
+std::string describe(const PlayersProblem& problem) {
+    using Kind = PlayersProblem::Kind;
+    // Appended piece by piece: GCC 12 at -O3 takes "'" + string for an overlapping copy.
+    std::string said;
+    const auto quoted = [&said, &problem] {
+        said += '\'';
+        said += problem.subject.value_or(std::string());
+        said += '\'';
+    };
+    switch (problem.kind) {
+        case Kind::NoPlayer:
+            said = "no player is given";
+            break;
+        case Kind::NoName:
+            said = "a player has no name";
+            break;
+        case Kind::TooMany:
+            said = "at most ";
+            said += std::to_string(MaxPlayers);
+            said += " players play one game";
+            break;
+        case Kind::UnknownLevel:
+            if (problem.subject) {
+                quoted();
+            } else {
+                said = "that";
+            }
+            said += " is not a computer level (";
+            said += computerLevelNames();
+            said += ')';
+            break;
+        case Kind::BadText:
+            said = "a name must be UTF-8 text without control characters";
+            break;
+        case Kind::TooLong:
+            quoted();
+            said += " is longer than ";
+            said += std::to_string(MaxNameLength);
+            said += " characters";
+            break;
+        case Kind::SameName:
+            said = "two players are named ";
+            quoted();
+            break;
+    }
+    return said;
 }
 
 std::string listOf(const std::vector<Player>& players) {

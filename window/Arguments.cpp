@@ -4,6 +4,39 @@
 
 namespace quibbix {
 
+QString wordingOf(const PlayersProblem& problem) {
+    using Kind = PlayersProblem::Kind;
+    const auto text = [](const char* english) {
+        return QCoreApplication::translate("Players", english);
+    };
+    const QString subject = QString::fromStdString(problem.subject.value_or(std::string()));
+    switch (problem.kind) {
+        case Kind::NoPlayer:
+            return text(QT_TRANSLATE_NOOP("Players", "no player is given"));
+        case Kind::NoName:
+            return text(QT_TRANSLATE_NOOP("Players", "a player has no name"));
+        case Kind::TooMany:
+            return text(QT_TRANSLATE_NOOP("Players", "at most %1 players play one game"))
+                .arg(MaxPlayers);
+        case Kind::UnknownLevel:
+            return (problem.subject
+                        ? text(QT_TRANSLATE_NOOP("Players", "'%1' is not a computer level (%2)"))
+                              .arg(subject)
+                        : text(QT_TRANSLATE_NOOP("Players", "that is not a computer level (%1)")))
+                .arg(QString::fromStdString(computerLevelNames()));
+        case Kind::BadText:
+            return text(QT_TRANSLATE_NOOP("Players",
+                                          "a name must be UTF-8 text without control characters"));
+        case Kind::TooLong:
+            return text(QT_TRANSLATE_NOOP("Players", "'%1' is longer than %2 characters"))
+                .arg(subject)
+                .arg(MaxNameLength);
+        case Kind::SameName:
+            return text(QT_TRANSLATE_NOOP("Players", "two players are named '%1'")).arg(subject);
+    }
+    return {};
+}
+
 ArgumentsVerdict judgeArguments(QCommandLineParser& parser, const QStringList& arguments,
                                 bool refuse) {
     parser.setApplicationDescription(QCoreApplication::translate(
@@ -33,7 +66,7 @@ ArgumentsVerdict judgeArguments(QCommandLineParser& parser, const QStringList& a
         if (!parser.isSet(players)) {
             return {};
         }
-        std::string problem;
+        PlayersProblem problem;
         std::optional<std::vector<Player>> chosen =
             playersFrom(parser.value(players).toStdString(), problem);
         if (chosen) {
@@ -45,8 +78,7 @@ ArgumentsVerdict judgeArguments(QCommandLineParser& parser, const QStringList& a
             return {};
         }
         return {ArgumentsVerdict::Action::Refuse,
-                QCoreApplication::translate("Arguments", "--players: %1")
-                    .arg(QString::fromStdString(problem)),
+                QCoreApplication::translate("Arguments", "--players: %1").arg(wordingOf(problem)),
                 {}};
     }
     if (!refuse) {

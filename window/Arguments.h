@@ -36,6 +36,10 @@ struct ArgumentsVerdict {
 ArgumentsVerdict judgeArguments(QCommandLineParser& parser, const QStringList& arguments,
                                 bool refuse);
 
+// Why a list of players cannot be played, in the player's language: for --players and the players'
+// window alike.
+QString wordingOf(const PlayersProblem& problem);
+
 // The one line on standard error for refused arguments, newline included.
 QString refusalLine(const QString& error);
 

@@ -11,6 +11,7 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include "window/Arguments.h"
 #include "window/Spoken.h"
 
 namespace quibbix {
@@ -35,7 +36,7 @@ enum Who { NoOne = 0, Person = 1, FirstLevel = 2 };
 std::optional<PlayersChoice> keptPlayersChoice() {
     const QSettings kept = settings();
     const QString list = kept.value(QStringLiteral("players")).toString();
-    std::string problem;
+    PlayersProblem problem;
     const std::optional<std::vector<Player>> players = playersFrom(list.toStdString(), problem);
     if (list.isEmpty() || !players) {
         return std::nullopt;
@@ -131,39 +132,37 @@ void PlayersWindow::offer(const PlayersChoice& offered) {
     speed_->setCurrentIndex(static_cast<int>(offered.speed));
 }
 
-std::vector<Player> PlayersWindow::chosenPlayers(std::string& problem) const {
+std::vector<Player> PlayersWindow::chosenPlayers(QString& problem) const {
     std::vector<Player> players;
     for (const Place& row : places_) {
         const int who = row.who->currentIndex();
         if (who == Person) {
-            // A comma would split the list the choice is kept as: the name is read as the list
-            // reads it, and refused with the list's own words.
             players.push_back({.name = row.name->text().trimmed().toStdString(), .computer = {}});
         } else if (who >= FirstLevel) {
             players.push_back({.name = {}, .computer = ComputerLevels.at(who - FirstLevel)});
         }
     }
+    // The choice is kept as a list, which a comma in a name would split.
     for (const Player& player : players) {
         if (!player.computer && player.name.find(',') != std::string::npos) {
-            problem =
-                text(QT_TRANSLATE_NOOP("Players", "A name cannot hold a comma.")).toStdString();
+            problem = text(QT_TRANSLATE_NOOP("Players", "a name cannot hold a comma"));
             return {};
         }
     }
-    std::string listProblem;
+    PlayersProblem listProblem;
     if (!playersFrom(listOf(players), listProblem)) {
-        problem = listProblem;
+        problem = wordingOf(listProblem);
         return {};
     }
     return players;
 }
 
 void PlayersWindow::accept() {
-    std::string problem;
+    QString problem;
     std::vector<Player> players = chosenPlayers(problem);
     if (players.empty()) {
-        problem_->setText(QString::fromStdString(problem));
-        problem_->setAccessibleName(problem_->text());
+        problem_->setText(problem);
+        problem_->setAccessibleName(problem);
         problem_->show();
         return;
     }

@@ -44,7 +44,7 @@ class PlayersWindow : public QDialog {
         QLineEdit* name = nullptr;
     };
     void offer(const PlayersChoice& offered);
-    std::vector<Player> chosenPlayers(std::string& problem) const;
+    std::vector<Player> chosenPlayers(QString& problem) const;
 
     std::array<Place, MaxPlayers> places_{};
     QComboBox* speed_ = nullptr;

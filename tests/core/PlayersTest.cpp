@@ -35,11 +35,11 @@ TEST(Players, AListReadsAsItsPlayersInOrder) {
         {"ABCDEFGHIJKLMNOPQRSTUVWX", {person("ABCDEFGHIJKLMNOPQRSTUVWX")}},
     };
     for (const auto& [list, players] : cases) {
-        std::string problem;
+        PlayersProblem problem;
         const auto read = playersFrom(list, problem);
-        ASSERT_TRUE(read) << list << ": " << problem;
+        ASSERT_TRUE(read) << list << ": " << describe(problem);
         EXPECT_EQ(*read, players) << list;
-        std::string again;
+        PlayersProblem again;
         EXPECT_EQ(playersFrom(listOf(*read), again), read) << list << " written back";
     }
 }
@@ -69,9 +69,9 @@ TEST(Players, AListThatCannotBePlayedSaysWhy) {
         {std::string("A\0nn", 4), "a name must be UTF-8 text without control characters"},
     };
     for (const auto& [list, problem] : cases) {
-        std::string said;
+        PlayersProblem said;
         EXPECT_FALSE(playersFrom(list, said)) << list;
-        EXPECT_EQ(said, problem) << list;
+        EXPECT_EQ(describe(said), problem) << list;
     }
 }
 
