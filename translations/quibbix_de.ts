@@ -12,16 +12,16 @@
         <translation>Ihre beendeten Spiele werden hier aufbewahrt: %1</translation>
     </message>
     <message>
-        <source>A dice game for one player.</source>
-        <translation>Ein Würfelspiel für eine Person.</translation>
-    </message>
-    <message>
         <source>Free software under the MIT licence; its font, Lato, under the SIL Open Font License 1.1.</source>
         <translation>Freie Software unter der MIT-Lizenz; die Schrift Lato steht unter der SIL Open Font License 1.1.</translation>
     </message>
     <message>
         <source>About Quibbix</source>
         <translation>Über Quibbix</translation>
+    </message>
+    <message>
+        <source>A dice game for one to six players.</source>
+        <translation>Ein Würfelspiel für einen bis sechs Spieler.</translation>
     </message>
 </context>
 <context>
@@ -40,6 +40,18 @@ seines Spielbretts.</translation>
     <message>
         <source>quibbix: %1 (see quibbix --help)</source>
         <translation>quibbix: %1 (siehe quibbix --help)</translation>
+    </message>
+    <message>
+        <source>Play a game of these players, in the order of their turns: one to six names and computer opponents, comma-separated, e.g. &quot;Ann,Ben,computer:strong&quot;. The levels, weakest first: %1.</source>
+        <translation>Ein Spiel mit diesen Spielern in der Reihenfolge ihrer Züge spielen: ein bis sechs Namen und Computergegner, durch Kommas getrennt, z.&#xa0;B. „Ann,Ben,computer:strong“. Die Stufen, die schwächste zuerst: %1.</translation>
+    </message>
+    <message>
+        <source>LIST</source>
+        <translation>LISTE</translation>
+    </message>
+    <message>
+        <source>--players: %1</source>
+        <translation>--players: %1</translation>
     </message>
 </context>
 <context>
@@ -67,6 +79,10 @@ seines Spielbretts.</translation>
     <message>
         <source>Score column divider</source>
         <translation>Trennlinie der Punktespalte</translation>
+    </message>
+    <message>
+        <source>place %1 · %2</source>
+        <translation>Platz %1 · %2</translation>
     </message>
 </context>
 <context>
@@ -444,6 +460,14 @@ seines Spielbretts.</translation>
         <source>H&amp;int</source>
         <translation>&amp;Tipp</translation>
     </message>
+    <message>
+        <source>New game with &amp;players…</source>
+        <translation>Neues Spiel mit &amp;Mitspielern…</translation>
+    </message>
+    <message>
+        <source>&amp;Standings</source>
+        <translation>S&amp;pielstand</translation>
+    </message>
 </context>
 <context>
     <name>Painted</name>
@@ -466,6 +490,97 @@ seines Spielbretts.</translation>
     <message>
         <source>quit</source>
         <translation>beenden</translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>no player is given</source>
+        <translation>kein Spieler angegeben</translation>
+    </message>
+    <message>
+        <source>a player has no name</source>
+        <translation>ein Spieler hat keinen Namen</translation>
+    </message>
+    <message>
+        <source>at most %1 players play one game</source>
+        <translation>ein Spiel hat höchstens %1 Spieler</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a computer level (%2)</source>
+        <translation>„%1“ ist keine Stufe des Computers (%2)</translation>
+    </message>
+    <message>
+        <source>that is not a computer level (%1)</source>
+        <translation>das ist keine Stufe des Computers (%1)</translation>
+    </message>
+    <message>
+        <source>a name must be UTF-8 text without control characters</source>
+        <translation>ein Name muss UTF-8-Text ohne Steuerzeichen sein</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is longer than %2 characters</source>
+        <translation>„%1“ ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>two players are named &apos;%1&apos;</source>
+        <translation>zwei Spieler heißen „%1“</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Spieler 1</translation>
+    </message>
+    <message>
+        <source>New game with players</source>
+        <translation>Neues Spiel mit Mitspielern</translation>
+    </message>
+    <message>
+        <source>No one</source>
+        <translation>Niemand</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>Computer, %1</source>
+        <translation>Computer, %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Name of player %1</source>
+        <translation>Name von Spieler %1</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>The computer plays</source>
+        <translation>Der Computer spielt</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>a name cannot hold a comma</source>
+        <translation>ein Name darf kein Komma enthalten</translation>
     </message>
 </context>
 <context>
@@ -675,6 +790,14 @@ seines Spielbretts.</translation>
             <numerusform>%n Spiel (%1&#xa0;%)</numerusform>
             <numerusform>%n Spiele (%1&#xa0;%)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Spieler:</translation>
+    </message>
+    <message>
+        <source>Games played alone</source>
+        <translation>Allein gespielte Spiele</translation>
     </message>
 </context>
 <context>
@@ -900,6 +1023,117 @@ seines Spielbretts.</translation>
             <numerusform>%n Punkt ins Feld %1 eintragen</numerusform>
             <numerusform>%n Punkte ins Feld %1 eintragen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>beginner</source>
+        <translation>ungeübt</translation>
+    </message>
+    <message>
+        <source>casual</source>
+        <translation>geübt</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>stark</translation>
+    </message>
+    <message>
+        <source>perfect</source>
+        <translation>perfekt</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>Computer %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The last entry is taken back</source>
+        <translation>Der letzte Eintrag wurde rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>%1 to play</source>
+        <translation>%1 ist am Zug</translation>
+    </message>
+    <message>
+        <source>to play</source>
+        <translation>am Zug</translation>
+    </message>
+    <message>
+        <source>card shown</source>
+        <translation>Block angezeigt</translation>
+    </message>
+    <message>
+        <source>%1 wins with %2</source>
+        <translation>%1 gewinnt mit %2</translation>
+    </message>
+    <message>
+        <source>%1 share first place with %2</source>
+        <translation>%1 teilen sich den ersten Platz mit %2</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, %3</source>
+        <translation>Platz %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1: total %2, the best of their games</source>
+        <translation>%1: Gesamt %2, das beste eigene Ergebnis</translation>
+    </message>
+    <message>
+        <source>%1: total %2, the second best of their games</source>
+        <translation>%1: Gesamt %2, das zweitbeste eigene Ergebnis</translation>
+    </message>
+    <message>
+        <source>%1: total %2, the third best of their games</source>
+        <translation>%1: Gesamt %2, das drittbeste eigene Ergebnis</translation>
+    </message>
+    <message>
+        <source>%1: total %2, place %3 of their games</source>
+        <translation>%1: Gesamt %2, Platz %3 unter den eigenen Spielen</translation>
+    </message>
+</context>
+<context>
+    <name>Standings</name>
+    <message>
+        <source>Standings</source>
+        <translation>Spielstand</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Fives of a kind</source>
+        <translation>Fünferpasche</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>Das Spiel läuft noch</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
     </message>
 </context>
 <context>

@@ -12,16 +12,16 @@
         <translation>Sus partidas terminadas se guardan en %1</translation>
     </message>
     <message>
-        <source>A dice game for one player.</source>
-        <translation>Un juego de dados para un solo jugador.</translation>
-    </message>
-    <message>
         <source>Free software under the MIT licence; its font, Lato, under the SIL Open Font License 1.1.</source>
         <translation>Software libre con licencia MIT; su tipo de letra, Lato, con la SIL Open Font License 1.1.</translation>
     </message>
     <message>
         <source>About Quibbix</source>
         <translation>Acerca de Quibbix</translation>
+    </message>
+    <message>
+        <source>A dice game for one to six players.</source>
+        <translation>Un juego de dados para uno a seis jugadores.</translation>
     </message>
 </context>
 <context>
@@ -40,6 +40,18 @@ forma de su tablero.</translation>
     <message>
         <source>quibbix: %1 (see quibbix --help)</source>
         <translation>quibbix: %1 (véase quibbix --help)</translation>
+    </message>
+    <message>
+        <source>Play a game of these players, in the order of their turns: one to six names and computer opponents, comma-separated, e.g. &quot;Ann,Ben,computer:strong&quot;. The levels, weakest first: %1.</source>
+        <translation>Jugar una partida con estos jugadores, en el orden de sus turnos: de uno a seis nombres y rivales del ordenador, separados por comas, p. ej., «Ann,Ben,computer:strong». Los niveles, del más débil al más fuerte: %1.</translation>
+    </message>
+    <message>
+        <source>LIST</source>
+        <translation>LISTA</translation>
+    </message>
+    <message>
+        <source>--players: %1</source>
+        <translation>--players: %1</translation>
     </message>
 </context>
 <context>
@@ -67,6 +79,10 @@ forma de su tablero.</translation>
     <message>
         <source>Score column divider</source>
         <translation>Separador de la columna de puntos</translation>
+    </message>
+    <message>
+        <source>place %1 · %2</source>
+        <translation>puesto %1 · %2</translation>
     </message>
 </context>
 <context>
@@ -444,6 +460,14 @@ forma de su tablero.</translation>
         <source>H&amp;int</source>
         <translation>&amp;Pista</translation>
     </message>
+    <message>
+        <source>New game with &amp;players…</source>
+        <translation>Nueva partida con &amp;jugadores…</translation>
+    </message>
+    <message>
+        <source>&amp;Standings</source>
+        <translation>C&amp;lasificación</translation>
+    </message>
 </context>
 <context>
     <name>Painted</name>
@@ -466,6 +490,97 @@ forma de su tablero.</translation>
     <message>
         <source>quit</source>
         <translation>salir</translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>no player is given</source>
+        <translation>no se indica ningún jugador</translation>
+    </message>
+    <message>
+        <source>a player has no name</source>
+        <translation>un jugador no tiene nombre</translation>
+    </message>
+    <message>
+        <source>at most %1 players play one game</source>
+        <translation>en una partida juegan como máximo %1 jugadores</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a computer level (%2)</source>
+        <translation>«%1» no es un nivel del ordenador (%2)</translation>
+    </message>
+    <message>
+        <source>that is not a computer level (%1)</source>
+        <translation>eso no es un nivel del ordenador (%1)</translation>
+    </message>
+    <message>
+        <source>a name must be UTF-8 text without control characters</source>
+        <translation>un nombre debe ser texto UTF-8 sin caracteres de control</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is longer than %2 characters</source>
+        <translation>«%1» tiene más de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>two players are named &apos;%1&apos;</source>
+        <translation>dos jugadores se llaman «%1»</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Jugador 1</translation>
+    </message>
+    <message>
+        <source>New game with players</source>
+        <translation>Nueva partida con jugadores</translation>
+    </message>
+    <message>
+        <source>No one</source>
+        <translation>Nadie</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Persona</translation>
+    </message>
+    <message>
+        <source>Computer, %1</source>
+        <translation>Ordenador, %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>Name of player %1</source>
+        <translation>Nombre del jugador %1</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>The computer plays</source>
+        <translation>Velocidad del ordenador</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Empezar</translation>
+    </message>
+    <message>
+        <source>a name cannot hold a comma</source>
+        <translation>un nombre no puede contener comas</translation>
     </message>
 </context>
 <context>
@@ -675,6 +790,14 @@ forma de su tablero.</translation>
             <numerusform>%n partida (%1&#xa0;%)</numerusform>
             <numerusform>%n partidas (%1&#xa0;%)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Jugador:</translation>
+    </message>
+    <message>
+        <source>Games played alone</source>
+        <translation>Partidas en solitario</translation>
     </message>
 </context>
 <context>
@@ -900,6 +1023,117 @@ forma de su tablero.</translation>
             <numerusform>Anotar %n punto en %1</numerusform>
             <numerusform>Anotar %n puntos en %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>beginner</source>
+        <translation>principiante</translation>
+    </message>
+    <message>
+        <source>casual</source>
+        <translation>ocasional</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>fuerte</translation>
+    </message>
+    <message>
+        <source>perfect</source>
+        <translation>perfecto</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>Ordenador %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The last entry is taken back</source>
+        <translation>Se deshizo la última anotación</translation>
+    </message>
+    <message>
+        <source>%1 to play</source>
+        <translation>Juega %1</translation>
+    </message>
+    <message>
+        <source>to play</source>
+        <translation>le toca</translation>
+    </message>
+    <message>
+        <source>card shown</source>
+        <translation>hoja a la vista</translation>
+    </message>
+    <message>
+        <source>%1 wins with %2</source>
+        <translation>%1 gana con %2</translation>
+    </message>
+    <message>
+        <source>%1 share first place with %2</source>
+        <translation>%1 comparten el primer puesto con %2</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, %3</source>
+        <translation>Puesto %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1: total %2, the best of their games</source>
+        <translation>%1: total %2, su mejor partida</translation>
+    </message>
+    <message>
+        <source>%1: total %2, the second best of their games</source>
+        <translation>%1: total %2, su segunda mejor partida</translation>
+    </message>
+    <message>
+        <source>%1: total %2, the third best of their games</source>
+        <translation>%1: total %2, su tercera mejor partida</translation>
+    </message>
+    <message>
+        <source>%1: total %2, place %3 of their games</source>
+        <translation>%1: total %2, puesto %3 entre sus partidas</translation>
+    </message>
+</context>
+<context>
+    <name>Standings</name>
+    <message>
+        <source>Standings</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Puesto</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonificación</translation>
+    </message>
+    <message>
+        <source>Fives of a kind</source>
+        <translation>Repóqueres</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>La partida sigue</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
     </message>
 </context>
 <context>

@@ -12,16 +12,16 @@
         <translation>Vos parties terminées sont conservées dans %1</translation>
     </message>
     <message>
-        <source>A dice game for one player.</source>
-        <translation>Un jeu de dés en solitaire.</translation>
-    </message>
-    <message>
         <source>Free software under the MIT licence; its font, Lato, under the SIL Open Font License 1.1.</source>
         <translation>Logiciel libre sous licence MIT&#xa0;; sa police, Lato, sous la SIL Open Font License 1.1.</translation>
     </message>
     <message>
         <source>About Quibbix</source>
         <translation>À propos de Quibbix</translation>
+    </message>
+    <message>
+        <source>A dice game for one to six players.</source>
+        <translation>Un jeu de dés pour un à six joueurs.</translation>
     </message>
 </context>
 <context>
@@ -40,6 +40,18 @@ forme de son plateau.</translation>
     <message>
         <source>quibbix: %1 (see quibbix --help)</source>
         <translation>quibbix&#xa0;: %1 (voir quibbix --help)</translation>
+    </message>
+    <message>
+        <source>Play a game of these players, in the order of their turns: one to six names and computer opponents, comma-separated, e.g. &quot;Ann,Ben,computer:strong&quot;. The levels, weakest first: %1.</source>
+        <translation>Jouer une partie avec ces joueurs, dans l’ordre de leurs tours, par exemple «&#xa0;Ann,Ben,computer:strong&#xa0;»&#xa0;: un à six noms et adversaires joués par l’ordinateur, séparés par des virgules. Les niveaux, du plus faible au plus fort&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>LIST</source>
+        <translation>LISTE</translation>
+    </message>
+    <message>
+        <source>--players: %1</source>
+        <translation>--players&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -67,6 +79,10 @@ forme de son plateau.</translation>
     <message>
         <source>Score column divider</source>
         <translation>Séparateur de la colonne des points</translation>
+    </message>
+    <message>
+        <source>place %1 · %2</source>
+        <translation>rang %1 · %2</translation>
     </message>
 </context>
 <context>
@@ -444,6 +460,14 @@ forme de son plateau.</translation>
         <source>H&amp;int</source>
         <translation>C&amp;onseil</translation>
     </message>
+    <message>
+        <source>New game with &amp;players…</source>
+        <translation>Nouvelle partie avec des &amp;joueurs…</translation>
+    </message>
+    <message>
+        <source>&amp;Standings</source>
+        <translation>C&amp;lassement</translation>
+    </message>
 </context>
 <context>
     <name>Painted</name>
@@ -466,6 +490,97 @@ forme de son plateau.</translation>
     <message>
         <source>quit</source>
         <translation>quitter</translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>no player is given</source>
+        <translation>aucun joueur n’est indiqué</translation>
+    </message>
+    <message>
+        <source>a player has no name</source>
+        <translation>un joueur n’a pas de nom</translation>
+    </message>
+    <message>
+        <source>at most %1 players play one game</source>
+        <translation>une partie se joue à %1 joueurs au plus</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a computer level (%2)</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un niveau de l’ordinateur (%2)</translation>
+    </message>
+    <message>
+        <source>that is not a computer level (%1)</source>
+        <translation>ce n’est pas un niveau de l’ordinateur (%1)</translation>
+    </message>
+    <message>
+        <source>a name must be UTF-8 text without control characters</source>
+        <translation>un nom doit être un texte UTF-8 sans caractères de contrôle</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is longer than %2 characters</source>
+        <translation>«&#xa0;%1&#xa0;» dépasse %2 caractères</translation>
+    </message>
+    <message>
+        <source>two players are named &apos;%1&apos;</source>
+        <translation>deux joueurs s’appellent «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Joueur 1</translation>
+    </message>
+    <message>
+        <source>New game with players</source>
+        <translation>Nouvelle partie avec des joueurs</translation>
+    </message>
+    <message>
+        <source>No one</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Humain</translation>
+    </message>
+    <message>
+        <source>Computer, %1</source>
+        <translation>Ordinateur, %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>Name of player %1</source>
+        <translation>Nom du joueur %1</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lente</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>The computer plays</source>
+        <translation>Vitesse de l’ordinateur</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Commencer</translation>
+    </message>
+    <message>
+        <source>a name cannot hold a comma</source>
+        <translation>un nom ne peut pas contenir de virgule</translation>
     </message>
 </context>
 <context>
@@ -675,6 +790,14 @@ forme de son plateau.</translation>
             <numerusform>%n partie (%1&#xa0;%)</numerusform>
             <numerusform>%n parties (%1&#xa0;%)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Joueur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Games played alone</source>
+        <translation>Parties jouées seul</translation>
     </message>
 </context>
 <context>
@@ -900,6 +1023,117 @@ forme de son plateau.</translation>
             <numerusform>Marquer %n point dans la case %1</numerusform>
             <numerusform>Marquer %n points dans la case %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>beginner</source>
+        <translation>débutant</translation>
+    </message>
+    <message>
+        <source>casual</source>
+        <translation>occasionnel</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>fort</translation>
+    </message>
+    <message>
+        <source>perfect</source>
+        <translation>parfait</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>Ordinateur %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The last entry is taken back</source>
+        <translation>Le dernier score marqué est annulé</translation>
+    </message>
+    <message>
+        <source>%1 to play</source>
+        <translation>À jouer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>to play</source>
+        <translation>à jouer</translation>
+    </message>
+    <message>
+        <source>card shown</source>
+        <translation>feuille affichée</translation>
+    </message>
+    <message>
+        <source>%1 wins with %2</source>
+        <translation>%1 gagne avec %2</translation>
+    </message>
+    <message>
+        <source>%1 share first place with %2</source>
+        <translation>%1 partagent la première place avec %2</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, %3</source>
+        <translation>Rang %1&#xa0;: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1: total %2, the best of their games</source>
+        <translation>%1&#xa0;: total %2, son meilleur score</translation>
+    </message>
+    <message>
+        <source>%1: total %2, the second best of their games</source>
+        <translation>%1&#xa0;: total %2, son deuxième meilleur score</translation>
+    </message>
+    <message>
+        <source>%1: total %2, the third best of their games</source>
+        <translation>%1&#xa0;: total %2, son troisième meilleur score</translation>
+    </message>
+    <message>
+        <source>%1: total %2, place %3 of their games</source>
+        <translation>%1&#xa0;: total %2, rang %3 parmi ses parties</translation>
+    </message>
+</context>
+<context>
+    <name>Standings</name>
+    <message>
+        <source>Standings</source>
+        <translation>Classement</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Rang</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Prime</translation>
+    </message>
+    <message>
+        <source>Fives of a kind</source>
+        <translation>Cinq dés identiques</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>La partie continue</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
     </message>
 </context>
 <context>

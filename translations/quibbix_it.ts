@@ -12,16 +12,16 @@
         <translation>Le tue partite finite sono conservate in %1</translation>
     </message>
     <message>
-        <source>A dice game for one player.</source>
-        <translation>Un gioco di dadi per un giocatore.</translation>
-    </message>
-    <message>
         <source>Free software under the MIT licence; its font, Lato, under the SIL Open Font License 1.1.</source>
         <translation>Software libero con licenza MIT; il suo carattere, Lato, con la SIL Open Font License 1.1.</translation>
     </message>
     <message>
         <source>About Quibbix</source>
         <translation>Informazioni su Quibbix</translation>
+    </message>
+    <message>
+        <source>A dice game for one to six players.</source>
+        <translation>Un gioco di dadi da uno a sei giocatori.</translation>
     </message>
 </context>
 <context>
@@ -40,6 +40,18 @@ forma del suo tabellone.</translation>
     <message>
         <source>quibbix: %1 (see quibbix --help)</source>
         <translation>quibbix: %1 (vedi quibbix --help)</translation>
+    </message>
+    <message>
+        <source>Play a game of these players, in the order of their turns: one to six names and computer opponents, comma-separated, e.g. &quot;Ann,Ben,computer:strong&quot;. The levels, weakest first: %1.</source>
+        <translation>Gioca una partita con questi giocatori, nell’ordine dei loro turni: da uno a sei nomi e avversari guidati dal computer, separati da virgole, ad es. «Ann,Ben,computer:strong». I livelli, dal più debole al più forte: %1.</translation>
+    </message>
+    <message>
+        <source>LIST</source>
+        <translation>ELENCO</translation>
+    </message>
+    <message>
+        <source>--players: %1</source>
+        <translation>--players: %1</translation>
     </message>
 </context>
 <context>
@@ -67,6 +79,10 @@ forma del suo tabellone.</translation>
     <message>
         <source>Score column divider</source>
         <translation>Divisore della colonna dei punti</translation>
+    </message>
+    <message>
+        <source>place %1 · %2</source>
+        <translation>%1º posto · %2</translation>
     </message>
 </context>
 <context>
@@ -444,6 +460,14 @@ forma del suo tabellone.</translation>
         <source>H&amp;int</source>
         <translation>&amp;Suggerimento</translation>
     </message>
+    <message>
+        <source>New game with &amp;players…</source>
+        <translation>Nuova partita con &amp;giocatori…</translation>
+    </message>
+    <message>
+        <source>&amp;Standings</source>
+        <translation>Gra&amp;duatoria</translation>
+    </message>
 </context>
 <context>
     <name>Painted</name>
@@ -466,6 +490,97 @@ forma del suo tabellone.</translation>
     <message>
         <source>quit</source>
         <translation>esci</translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>no player is given</source>
+        <translation>nessun giocatore indicato</translation>
+    </message>
+    <message>
+        <source>a player has no name</source>
+        <translation>un giocatore non ha nome</translation>
+    </message>
+    <message>
+        <source>at most %1 players play one game</source>
+        <translation>una partita ha al massimo %1 giocatori</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a computer level (%2)</source>
+        <translation>«%1» non è un livello del computer (%2)</translation>
+    </message>
+    <message>
+        <source>that is not a computer level (%1)</source>
+        <translation>questo non è un livello del computer (%1)</translation>
+    </message>
+    <message>
+        <source>a name must be UTF-8 text without control characters</source>
+        <translation>un nome deve essere testo UTF-8 senza caratteri di controllo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is longer than %2 characters</source>
+        <translation>«%1» supera i %2 caratteri</translation>
+    </message>
+    <message>
+        <source>two players are named &apos;%1&apos;</source>
+        <translation>due giocatori si chiamano «%1»</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Giocatore 1</translation>
+    </message>
+    <message>
+        <source>New game with players</source>
+        <translation>Nuova partita con giocatori</translation>
+    </message>
+    <message>
+        <source>No one</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Persona</translation>
+    </message>
+    <message>
+        <source>Computer, %1</source>
+        <translation>Computer, %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Giocatore %1</translation>
+    </message>
+    <message>
+        <source>Name of player %1</source>
+        <translation>Nome del giocatore %1</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Veloce</translation>
+    </message>
+    <message>
+        <source>The computer plays</source>
+        <translation>Velocità del computer</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inizia</translation>
+    </message>
+    <message>
+        <source>a name cannot hold a comma</source>
+        <translation>un nome non può contenere virgole</translation>
     </message>
 </context>
 <context>
@@ -675,6 +790,14 @@ forma del suo tabellone.</translation>
             <numerusform>%n partita (%1%)</numerusform>
             <numerusform>%n partite (%1%)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Giocatore:</translation>
+    </message>
+    <message>
+        <source>Games played alone</source>
+        <translation>Partite giocate da solo</translation>
     </message>
 </context>
 <context>
@@ -900,6 +1023,117 @@ forma del suo tabellone.</translation>
             <numerusform>Segna %n punto nella casella %1</numerusform>
             <numerusform>Segna %n punti nella casella %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>beginner</source>
+        <translation>principiante</translation>
+    </message>
+    <message>
+        <source>casual</source>
+        <translation>occasionale</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>perfect</source>
+        <translation>perfetto</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>Computer %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The last entry is taken back</source>
+        <translation>L’ultimo punteggio segnato è stato annullato</translation>
+    </message>
+    <message>
+        <source>%1 to play</source>
+        <translation>Tocca a %1</translation>
+    </message>
+    <message>
+        <source>to play</source>
+        <translation>di turno</translation>
+    </message>
+    <message>
+        <source>card shown</source>
+        <translation>scheda mostrata</translation>
+    </message>
+    <message>
+        <source>%1 wins with %2</source>
+        <translation>%1 vince con %2</translation>
+    </message>
+    <message>
+        <source>%1 share first place with %2</source>
+        <translation>%1 sono primi a pari merito con %2</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, %3</source>
+        <translation>Posizione %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1: total %2, the best of their games</source>
+        <translation>%1: totale %2, il suo miglior punteggio</translation>
+    </message>
+    <message>
+        <source>%1: total %2, the second best of their games</source>
+        <translation>%1: totale %2, il suo secondo miglior punteggio</translation>
+    </message>
+    <message>
+        <source>%1: total %2, the third best of their games</source>
+        <translation>%1: totale %2, il suo terzo miglior punteggio</translation>
+    </message>
+    <message>
+        <source>%1: total %2, place %3 of their games</source>
+        <translation>%1: totale %2, posizione %3 tra le sue partite</translation>
+    </message>
+</context>
+<context>
+    <name>Standings</name>
+    <message>
+        <source>Standings</source>
+        <translation>Graduatoria</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Posizione</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Giocatore</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Fives of a kind</source>
+        <translation>Cinque uguali</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>La partita continua</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
     </message>
 </context>
 <context>

@@ -12,16 +12,16 @@
         <translation>Seus jogos terminados ficam guardados em %1</translation>
     </message>
     <message>
-        <source>A dice game for one player.</source>
-        <translation>Um jogo de dados para um jogador.</translation>
-    </message>
-    <message>
         <source>Free software under the MIT licence; its font, Lato, under the SIL Open Font License 1.1.</source>
         <translation>Software livre sob a licença MIT; sua fonte, Lato, sob a SIL Open Font License 1.1.</translation>
     </message>
     <message>
         <source>About Quibbix</source>
         <translation>Sobre o Quibbix</translation>
+    </message>
+    <message>
+        <source>A dice game for one to six players.</source>
+        <translation>Um jogo de dados para um a seis jogadores.</translation>
     </message>
 </context>
 <context>
@@ -40,6 +40,18 @@ do seu tabuleiro.</translation>
     <message>
         <source>quibbix: %1 (see quibbix --help)</source>
         <translation>quibbix: %1 (veja quibbix --help)</translation>
+    </message>
+    <message>
+        <source>Play a game of these players, in the order of their turns: one to six names and computer opponents, comma-separated, e.g. &quot;Ann,Ben,computer:strong&quot;. The levels, weakest first: %1.</source>
+        <translation>Jogar um jogo com estes jogadores, na ordem em que jogam: de um a seis nomes e adversários do computador, separados por vírgulas, por exemplo “Ann,Ben,computer:strong”. Os níveis, do mais fraco ao mais forte: %1.</translation>
+    </message>
+    <message>
+        <source>LIST</source>
+        <translation>LISTA</translation>
+    </message>
+    <message>
+        <source>--players: %1</source>
+        <translation>--players: %1</translation>
     </message>
 </context>
 <context>
@@ -67,6 +79,10 @@ do seu tabuleiro.</translation>
     <message>
         <source>Score column divider</source>
         <translation>Divisor da coluna de pontos</translation>
+    </message>
+    <message>
+        <source>place %1 · %2</source>
+        <translation>%1º lugar · %2</translation>
     </message>
 </context>
 <context>
@@ -444,6 +460,14 @@ do seu tabuleiro.</translation>
         <source>H&amp;int</source>
         <translation>D&amp;ica</translation>
     </message>
+    <message>
+        <source>New game with &amp;players…</source>
+        <translation>Novo jogo com &amp;jogadores…</translation>
+    </message>
+    <message>
+        <source>&amp;Standings</source>
+        <translation>C&amp;lassificação</translation>
+    </message>
 </context>
 <context>
     <name>Painted</name>
@@ -466,6 +490,97 @@ do seu tabuleiro.</translation>
     <message>
         <source>quit</source>
         <translation>sair</translation>
+    </message>
+</context>
+<context>
+    <name>Players</name>
+    <message>
+        <source>no player is given</source>
+        <translation>nenhum jogador foi informado</translation>
+    </message>
+    <message>
+        <source>a player has no name</source>
+        <translation>um jogador está sem nome</translation>
+    </message>
+    <message>
+        <source>at most %1 players play one game</source>
+        <translation>um jogo tem no máximo %1 jogadores</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a computer level (%2)</source>
+        <translation>“%1” não é um nível do computador (%2)</translation>
+    </message>
+    <message>
+        <source>that is not a computer level (%1)</source>
+        <translation>isso não é um nível do computador (%1)</translation>
+    </message>
+    <message>
+        <source>a name must be UTF-8 text without control characters</source>
+        <translation>um nome deve ser texto UTF-8 sem caracteres de controle</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is longer than %2 characters</source>
+        <translation>“%1” tem mais de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>two players are named &apos;%1&apos;</source>
+        <translation>dois jogadores se chamam “%1”</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Jogador 1</translation>
+    </message>
+    <message>
+        <source>New game with players</source>
+        <translation>Novo jogo com jogadores</translation>
+    </message>
+    <message>
+        <source>No one</source>
+        <translation>Ninguém</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Pessoa</translation>
+    </message>
+    <message>
+        <source>Computer, %1</source>
+        <translation>Computador, %1</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jogador %1</translation>
+    </message>
+    <message>
+        <source>Name of player %1</source>
+        <translation>Nome do jogador %1</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>The computer plays</source>
+        <translation>Velocidade do computador</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Começar</translation>
+    </message>
+    <message>
+        <source>a name cannot hold a comma</source>
+        <translation>um nome não pode conter vírgula</translation>
     </message>
 </context>
 <context>
@@ -675,6 +790,14 @@ do seu tabuleiro.</translation>
             <numerusform>%n jogo (%1%)</numerusform>
             <numerusform>%n jogos (%1%)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Jogador:</translation>
+    </message>
+    <message>
+        <source>Games played alone</source>
+        <translation>Jogos sem adversários</translation>
     </message>
 </context>
 <context>
@@ -900,6 +1023,117 @@ do seu tabuleiro.</translation>
             <numerusform>Marcar %n na casa %1</numerusform>
             <numerusform>Marcar %n na casa %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>beginner</source>
+        <translation>iniciante</translation>
+    </message>
+    <message>
+        <source>casual</source>
+        <translation>casual</translation>
+    </message>
+    <message>
+        <source>strong</source>
+        <translation>forte</translation>
+    </message>
+    <message>
+        <source>perfect</source>
+        <translation>perfeito</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computador</translation>
+    </message>
+    <message>
+        <source>Computer %1</source>
+        <translation>Computador %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>The last entry is taken back</source>
+        <translation>A última marcação foi desfeita</translation>
+    </message>
+    <message>
+        <source>%1 to play</source>
+        <translation>É a vez de %1</translation>
+    </message>
+    <message>
+        <source>to play</source>
+        <translation>na vez</translation>
+    </message>
+    <message>
+        <source>card shown</source>
+        <translation>cartela exibida</translation>
+    </message>
+    <message>
+        <source>%1 wins with %2</source>
+        <translation>%1 vence com %2</translation>
+    </message>
+    <message>
+        <source>%1 share first place with %2</source>
+        <translation>%1 dividem o primeiro lugar com %2</translation>
+    </message>
+    <message>
+        <source>Place %1: %2, %3</source>
+        <translation>Posição %1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1: total %2, the best of their games</source>
+        <translation>%1: total %2, sua melhor pontuação</translation>
+    </message>
+    <message>
+        <source>%1: total %2, the second best of their games</source>
+        <translation>%1: total %2, sua segunda melhor pontuação</translation>
+    </message>
+    <message>
+        <source>%1: total %2, the third best of their games</source>
+        <translation>%1: total %2, sua terceira melhor pontuação</translation>
+    </message>
+    <message>
+        <source>%1: total %2, place %3 of their games</source>
+        <translation>%1: total %2, posição %3 entre seus jogos</translation>
+    </message>
+</context>
+<context>
+    <name>Standings</name>
+    <message>
+        <source>Standings</source>
+        <translation>Classificação</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Posição</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Jogador</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bônus</translation>
+    </message>
+    <message>
+        <source>Fives of a kind</source>
+        <translation>Cinco iguais</translation>
+    </message>
+    <message>
+        <source>The game goes on</source>
+        <translation>O jogo continua</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>não</translation>
     </message>
 </context>
 <context>
