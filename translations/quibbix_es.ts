@@ -544,7 +544,7 @@ forma de su tablero.</translation>
     </message>
     <message>
         <source>Computer, %1</source>
-        <translation>Ordenador, %1</translation>
+        <translation>Máquina, %1</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1026,11 +1026,11 @@ forma de su tablero.</translation>
     </message>
     <message>
         <source>beginner</source>
-        <translation>principiante</translation>
+        <translation>novata</translation>
     </message>
     <message>
         <source>casual</source>
-        <translation>ocasional</translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>strong</source>
@@ -1038,15 +1038,15 @@ forma de su tablero.</translation>
     </message>
     <message>
         <source>perfect</source>
-        <translation>perfecto</translation>
+        <translation>perfecta</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation>Ordenador</translation>
+        <translation>Máquina</translation>
     </message>
     <message>
         <source>Computer %1</source>
-        <translation>Ordenador %1</translation>
+        <translation>Máquina %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>

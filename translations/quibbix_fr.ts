@@ -1026,11 +1026,11 @@ forme de son plateau.</translation>
     </message>
     <message>
         <source>beginner</source>
-        <translation>débutant</translation>
+        <translation>novice</translation>
     </message>
     <message>
         <source>casual</source>
-        <translation>occasionnel</translation>
+        <translation>amateur</translation>
     </message>
     <message>
         <source>strong</source>
@@ -1042,11 +1042,11 @@ forme de son plateau.</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation>Ordinateur</translation>
+        <translation>Ordi</translation>
     </message>
     <message>
         <source>Computer %1</source>
-        <translation>Ordinateur %1</translation>
+        <translation>Ordi %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>

@@ -1026,11 +1026,11 @@ forma del suo tabellone.</translation>
     </message>
     <message>
         <source>beginner</source>
-        <translation>principiante</translation>
+        <translation>novizio</translation>
     </message>
     <message>
         <source>casual</source>
-        <translation>occasionale</translation>
+        <translation>amatore</translation>
     </message>
     <message>
         <source>strong</source>

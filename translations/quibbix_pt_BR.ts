@@ -544,7 +544,7 @@ do seu tabuleiro.</translation>
     </message>
     <message>
         <source>Computer, %1</source>
-        <translation>Computador, %1</translation>
+        <translation>Máquina, %1</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1038,15 +1038,15 @@ do seu tabuleiro.</translation>
     </message>
     <message>
         <source>perfect</source>
-        <translation>perfeito</translation>
+        <translation>perfeita</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation>Computador</translation>
+        <translation>Máquina</translation>
     </message>
     <message>
         <source>Computer %1</source>
-        <translation>Computador %1</translation>
+        <translation>Máquina %1</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
