@@ -425,6 +425,30 @@ seines Spielbretts.</translation>
         <source>Click an open box to enter the dice&apos;s points there; that ends the turn. Each box is filled once in a game; only a five of a kind adds to its box again. If the dice would score nothing in the box you click, the game asks before it enters a zero there.</source>
         <translation>Klicken Sie auf ein offenes Feld, um dort die Punkte der Würfel einzutragen; damit endet der Zug. Jedes Feld wird in einem Spiel nur einmal ausgefüllt; allein im Feld des Fünferpaschs kommt jeder weitere Fünferpasch hinzu. Brächten die Würfel in dem angeklickten Feld nichts ein, fragt das Spiel nach, bevor es dort eine Null einträgt.</translation>
     </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>With several players: the next player&apos;s card</source>
+        <translation>Mit mehreren Spielern: der Block des nächsten Spielers</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Strg+T</translation>
+    </message>
+    <message>
+        <source>With several players: the standings</source>
+        <translation>Mit mehreren Spielern: der Spielstand</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Strg+P</translation>
+    </message>
+    <message>
+        <source>New game with players</source>
+        <translation>Neues Spiel mit Mitspielern</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1095,6 +1119,13 @@ seines Spielbretts.</translation>
     <message>
         <source>%1: total %2, place %3 of their games</source>
         <translation>%1: Gesamt %2, Platz %3 unter den eigenen Spielen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
     </message>
 </context>
 <context>

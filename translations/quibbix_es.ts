@@ -425,6 +425,30 @@ forma de su tablero.</translation>
         <source>Click an open box to enter the dice&apos;s points there; that ends the turn. Each box is filled once in a game; only a five of a kind adds to its box again. If the dice would score nothing in the box you click, the game asks before it enters a zero there.</source>
         <translation>Haga clic en una casilla sin anotar para poner en ella los puntos de los dados; con eso termina el turno. Cada casilla se llena una sola vez por partida; solo la casilla ¡¡Quibbix!! vuelve a sumar con cada nuevo repóquer. Si los dados no puntúan nada en la casilla elegida, el juego pregunta antes de anotar un cero.</translation>
     </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>With several players: the next player&apos;s card</source>
+        <translation>Con varios jugadores: la hoja del jugador siguiente</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>With several players: the standings</source>
+        <translation>Con varios jugadores: la clasificación</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>New game with players</source>
+        <translation>Partida nueva con jugadores</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1095,6 +1119,13 @@ forma de su tablero.</translation>
     <message>
         <source>%1: total %2, place %3 of their games</source>
         <translation>%1: total %2, puesto %3 entre sus partidas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -425,6 +425,30 @@ forme de son plateau.</translation>
         <source>Click an open box to enter the dice&apos;s points there; that ends the turn. Each box is filled once in a game; only a five of a kind adds to its box again. If the dice would score nothing in the box you click, the game asks before it enters a zero there.</source>
         <translation>Cliquez sur une case libre pour y inscrire les points des dés&#xa0;; le tour s’achève alors. Chaque case ne se remplit qu’une fois par partie&#xa0;; seuls cinq dés identiques ajoutent encore des points à leur case. Si les dés ne rapportent rien dans la case sur laquelle vous cliquez, le jeu vous demande confirmation avant d’y inscrire un zéro.</translation>
     </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>With several players: the next player&apos;s card</source>
+        <translation>À plusieurs : la feuille du joueur suivant</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>With several players: the standings</source>
+        <translation>À plusieurs : le classement</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>New game with players</source>
+        <translation>Nouvelle partie avec des joueurs</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1095,6 +1119,13 @@ forme de son plateau.</translation>
     <message>
         <source>%1: total %2, place %3 of their games</source>
         <translation>%1&#xa0;: total %2, rang %3 parmi ses parties</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
     </message>
 </context>
 <context>

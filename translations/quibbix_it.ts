@@ -425,6 +425,30 @@ forma del suo tabellone.</translation>
         <source>Click an open box to enter the dice&apos;s points there; that ends the turn. Each box is filled once in a game; only a five of a kind adds to its box again. If the dice would score nothing in the box you click, the game asks before it enters a zero there.</source>
         <translation>Fai clic su una casella disponibile per segnarvi i punti dei dadi; così il turno finisce. Ogni casella si riempie una sola volta per partita; solo i cinque uguali tornano ad aggiungere punti alla loro casella. Se nella casella scelta i dadi non valgono nulla, il gioco chiede conferma prima di segnarvi uno zero.</translation>
     </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>With several players: the next player&apos;s card</source>
+        <translation>In più giocatori: la scheda del giocatore seguente</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>With several players: the standings</source>
+        <translation>In più giocatori: la graduatoria</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>New game with players</source>
+        <translation>Nuova partita con giocatori</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1095,6 +1119,13 @@ forma del suo tabellone.</translation>
     <message>
         <source>%1: total %2, place %3 of their games</source>
         <translation>%1: totale %2, posizione %3 tra le sue partite</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n punti</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -425,6 +425,30 @@ do seu tabuleiro.</translation>
         <source>Click an open box to enter the dice&apos;s points there; that ends the turn. Each box is filled once in a game; only a five of a kind adds to its box again. If the dice would score nothing in the box you click, the game asks before it enters a zero there.</source>
         <translation>Clique em uma casa livre para marcar nela os pontos dos dados; isso encerra a rodada. Cada casa é preenchida uma só vez por jogo; apenas cinco iguais voltam a somar pontos na sua casa. Se os dados não valerem nada na casa clicada, o jogo pergunta antes de marcar zero nela.</translation>
     </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>With several players: the next player&apos;s card</source>
+        <translation>Com vários jogadores: a cartela do próximo jogador</translation>
+    </message>
+    <message>
+        <source>Ctrl+T</source>
+        <translation>Ctrl+T</translation>
+    </message>
+    <message>
+        <source>With several players: the standings</source>
+        <translation>Com vários jogadores: a classificação</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>New game with players</source>
+        <translation>Novo jogo com jogadores</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1095,6 +1119,13 @@ do seu tabuleiro.</translation>
     <message>
         <source>%1: total %2, place %3 of their games</source>
         <translation>%1: total %2, posição %3 entre seus jogos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point(s)</source>
+        <translation>
+            <numerusform>%n ponto</numerusform>
+            <numerusform>%n pontos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

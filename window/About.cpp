@@ -25,13 +25,14 @@ QString aboutText() {
             : text(QT_TRANSLATE_NOOP("About", "Your finished games are kept in %1"))
                   .arg(QString::fromStdString(records.string()).toHtmlEscaped());
     return QStringLiteral("<h3>Quibbix %1</h3><p>%2</p><p>%3</p><p>%4</p>")
-        .arg(QCoreApplication::applicationVersion().toHtmlEscaped(),
-             text(QT_TRANSLATE_NOOP("About", "A dice game for one to six players.")).toHtmlEscaped(),
-             text(QT_TRANSLATE_NOOP("About",
-                                    "Free software under the MIT licence; its font, Lato, under "
-                                    "the SIL Open Font License 1.1."))
-                 .toHtmlEscaped(),
-             kept);
+        .arg(
+            QCoreApplication::applicationVersion().toHtmlEscaped(),
+            text(QT_TRANSLATE_NOOP("About", "A dice game for one to six players.")).toHtmlEscaped(),
+            text(QT_TRANSLATE_NOOP("About",
+                                   "Free software under the MIT licence; its font, Lato, under "
+                                   "the SIL Open Font License 1.1."))
+                .toHtmlEscaped(),
+            kept);
 }
 
 void showAbout(QWidget* board) {

@@ -136,7 +136,7 @@ QString boxTable() {
 }
 
 QString keyTable() {
-    const std::array<std::array<const char*, 2>, 13> keys{{
+    const std::array<std::array<const char*, 2>, 16> keys{{
         {QT_TRANSLATE_NOOP("HowToPlay", "R"), QT_TRANSLATE_NOOP("HowToPlay", "Roll")},
         {QT_TRANSLATE_NOOP("HowToPlay", "1 to 5"),
          QT_TRANSLATE_NOOP("HowToPlay", "Hold a die, or put it back on the table")},
@@ -153,7 +153,13 @@ QString keyTable() {
          QT_TRANSLATE_NOOP("HowToPlay", "Best scores and statistics")},
         {QT_TRANSLATE_NOOP("HowToPlay", "Ctrl+R"),
          QT_TRANSLATE_NOOP("HowToPlay", "Review of the game")},
+        {QT_TRANSLATE_NOOP("HowToPlay", "C"),
+         QT_TRANSLATE_NOOP("HowToPlay", "With several players: the next player's card")},
+        {QT_TRANSLATE_NOOP("HowToPlay", "Ctrl+T"),
+         QT_TRANSLATE_NOOP("HowToPlay", "With several players: the standings")},
         {QT_TRANSLATE_NOOP("HowToPlay", "Ctrl+N"), QT_TRANSLATE_NOOP("HowToPlay", "New game")},
+        {QT_TRANSLATE_NOOP("HowToPlay", "Ctrl+P"),
+         QT_TRANSLATE_NOOP("HowToPlay", "New game with players")},
         {QT_TRANSLATE_NOOP("HowToPlay", "Ctrl+Q"), QT_TRANSLATE_NOOP("HowToPlay", "Quit")},
         {QT_TRANSLATE_NOOP("HowToPlay", "F1"), QT_TRANSLATE_NOOP("HowToPlay", "How to play")},
         {QT_TRANSLATE_NOOP("HowToPlay", "Menu key, Shift+F10"),

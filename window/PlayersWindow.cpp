@@ -35,7 +35,11 @@ enum Who { NoOne = 0, Person = 1, FirstLevel = 2 };
 
 std::optional<PlayersChoice> keptPlayersChoice() {
     const QSettings kept = settings();
-    const QString list = kept.value(QStringLiteral("players")).toString();
+    // Written by hand, an unquoted list reads as a list of strings.
+    const QVariant value = kept.value(QStringLiteral("players"));
+    const QString list = value.typeId() == QMetaType::QStringList
+                             ? value.toStringList().join(QLatin1Char(','))
+                             : value.toString();
     PlayersProblem problem;
     const std::optional<std::vector<Player>> players = playersFrom(list.toStdString(), problem);
     if (list.isEmpty() || !players) {
@@ -88,7 +92,10 @@ PlayersWindow::PlayersWindow(QWidget* board, const PlayersChoice& offered) : QDi
         auto* line = new QHBoxLayout;
         line->addWidget(row.who);
         line->addWidget(row.name, 1);
-        form->addRow(label, line);
+        // The label names the place's list for a screen reader, which names a list by its choice.
+        auto* placeLabel = new QLabel(label, this);
+        placeLabel->setBuddy(row.who);
+        form->addRow(placeLabel, line);
         connect(row.who, &QComboBox::currentIndexChanged, this,
                 [&row](int who) { row.name->setEnabled(who == Person); });
     }
@@ -99,7 +106,9 @@ PlayersWindow::PlayersWindow(QWidget* board, const PlayersChoice& offered) : QDi
     speed_->addItem(text(QT_TRANSLATE_NOOP("Players", "Fast")));
     const QString speedLabel = text(QT_TRANSLATE_NOOP("Players", "The computer plays"));
     speed_->setAccessibleName(speedLabel);
-    form->addRow(speedLabel, speed_);
+    auto* speedLabelShown = new QLabel(speedLabel, this);
+    speedLabelShown->setBuddy(speed_);
+    form->addRow(speedLabelShown, speed_);
     problem_ = new QLabel(this);
     problem_->setObjectName(QStringLiteral("playersProblem"));
     problem_->setWordWrap(true);

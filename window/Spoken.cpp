@@ -125,6 +125,17 @@ std::string place(int64_t total, int64_t place) {
                                .arg(points, QString::number(place)))});
 }
 
+namespace {
+
+// A total in words: "1 point", "12 points". (A plain int for the count: lupdate passes over a call
+// whose count is cast.)
+QString pointsOf(int64_t total) {
+    const int points = static_cast<int>(total);
+    return QCoreApplication::translate("Spoken", "%n point(s)", nullptr, points);
+}
+
+}  // namespace
+
 std::string levelName(ComputerLevel level) {
     static constexpr std::array<const char*, ComputerLevels.size()> Names{
         QT_TRANSLATE_NOOP("Spoken", "beginner"), QT_TRANSLATE_NOOP("Spoken", "casual"),
@@ -173,8 +184,7 @@ std::string toPlay(const std::vector<Player>& players, int player) {
 std::string playerTag(const std::vector<Player>& players, int player, std::optional<int64_t> total,
                       bool toPlay, bool cardShown) {
     QStringList parts{QString::fromStdString(playerWithLevel(players, player))};
-    parts.append(QCoreApplication::translate("Spoken", "%n point(s)", nullptr,
-                                             static_cast<int>(total.value_or(0))));
+    parts.append(pointsOf(total.value_or(0)));
     if (toPlay) {
         parts.append(said(QT_TRANSLATE_NOOP("Spoken", "to play")));
     }
@@ -193,8 +203,7 @@ std::string winners(const std::vector<Player>& players, const std::vector<Standi
             total = standing.total;
         }
     }
-    const QString points =
-        QCoreApplication::translate("Spoken", "%n point(s)", nullptr, static_cast<int>(total));
+    const QString points = pointsOf(total);
     if (first.size() == 1) {
         return utf8(
             said(QT_TRANSLATE_NOOP("Spoken", "%1 wins with %2")).arg(first.front(), points));
@@ -210,8 +219,7 @@ std::string standings(const std::vector<Player>& players, const std::vector<Stan
             utf8(said(QT_TRANSLATE_NOOP("Spoken", "Place %1: %2, %3"))
                      .arg(QString::number(standing.place),
                           QString::fromStdString(playerWithLevel(players, standing.player)),
-                          QCoreApplication::translate("Spoken", "%n point(s)", nullptr,
-                                                      static_cast<int>(standing.total)))));
+                          pointsOf(standing.total))));
     }
     return sentences(parts);
 }

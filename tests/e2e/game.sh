@@ -209,9 +209,9 @@ cursor_is_no_entry() {
 
 # --- accessibility ------------------------------------------------------------------------------------
 # A test that reads the game through AT-SPI runs under dbus-run-session, which e2e_init hides from
-# the program. game_start_accessible BIN starts an X server, a window manager and a sound server,
+# the program. game_start_accessible BIN [ARGS...] starts an X server, a window manager and a sound server,
 # brings that session bus back, starts the accessibility bus on it and launches the game there with
-# its accessibility tree shown.
+# its accessibility tree shown (with the arguments that follow BIN).
 game_start_accessible() {
     e2e_start_x
     e2e_start_wm
@@ -220,7 +220,7 @@ game_start_accessible() {
     e2e_bg atspi /usr/libexec/at-spi-bus-launcher --launch-immediately
     e2e_wait_for 10 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress || e2e_die "the accessibility bus did not start: $(cat "$E2E_TMP/atspi.log")"
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 game_launch "$1"
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 game_launch "$@"
 }
 
 # game_a11y COMMAND ARGS...: the game's accessibility tree (see atspi.py).
