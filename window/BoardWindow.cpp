@@ -125,7 +125,10 @@ void BoardWindow::createControls() {
     banner_->setObjectName(QStringLiteral("banner"));
     banner_->showPicture(skin_.banner(), skin_.bannerOutline());
     banner_->hide();
-    playerTags_.emplace(this);
+    // A second click on the card shown brings back the turn's player's.
+    playerTags_.emplace(this, [this](int player) {
+        game_->lookAt(player == game_->cardShown() ? game_->turn() : player);
+    });
     newsNotice_ = new NewsNotice(this);
     newsNotice_->setObjectName(QStringLiteral("news"));
     menu_ = new BoardMenu(this);
@@ -259,12 +262,6 @@ void BoardWindow::connectControls() {
     for (Box box : AllBoxes) {
         connect(boxes_[box], &BoardControl::clicked, this, [this, box] {
             runMove(spoken::Move::Score, [this, box] { game_->scoreBox(box); });
-        });
-    }
-    for (int player = 0; player < MaxPlayers; ++player) {
-        connect(playerTags_->tags()[player], &BoardControl::clicked, this, [this, player] {
-            // A second click on the card shown brings back the turn's player's.
-            game_->lookAt(player == game_->cardShown() ? game_->turn() : player);
         });
     }
     connect(minimiseSpot_, &BoardControl::clicked, this, [this] { windowSystem_.minimise(this); });

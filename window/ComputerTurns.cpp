@@ -30,6 +30,13 @@ bool ComputerTurns::playing() const {
     return !game_.over() && game_.computerToPlay();
 }
 
+std::optional<std::chrono::milliseconds> ComputerTurns::nextPause() const {
+    if (!timer_.isActive()) {
+        return std::nullopt;
+    }
+    return std::chrono::milliseconds(timer_.interval());
+}
+
 void ComputerTurns::wake() {
     if (!playing()) {
         timer_.stop();

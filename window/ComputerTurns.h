@@ -41,6 +41,10 @@ class ComputerTurns : public QObject {
     // Plays the rest of the computer's turn without pauses.
     void hurry();
     bool playing() const;
+    // This turn was hurried: its moves follow each other without pauses.
+    bool hurried() const { return hurried_.has_value(); }
+    // The pause before the computer's next move, while one is waiting: none for a hurried turn.
+    std::optional<std::chrono::milliseconds> nextPause() const;
 
   private:
     void playNext();

@@ -78,24 +78,28 @@ void PlayerTag::paintEvent(QPaintEvent*) {
     paintFocusMark(painter, 5);
 }
 
-PlayerTags::PlayerTags(QWidget* board) {
-    for (int player = 0; player < MaxPlayers; ++player) {
-        tags_[player] = new PlayerTag(board, tagRect(player, MaxPlayers));
-        tags_[player]->setObjectName(QStringLiteral("player%1").arg(player));
-        tags_[player]->setAccessibleTraits({.role = QAccessible::Button});
-        tags_[player]->hide();
-    }
-}
+PlayerTags::PlayerTags(QWidget* board, std::function<void(int player)> clicked)
+    : board_(board), clicked_(std::move(clicked)) {}
 
 void PlayerTags::show(const PlayersShown& shown, const std::vector<int>& places) {
     const int players = static_cast<int>(shown.players.size());
-    for (int player = 0; player < MaxPlayers; ++player) {
-        PlayerTag* tag = tags_[player];
-        if (players < 2 || player >= players) {
-            tag->hide();
-            continue;
+    const size_t wanted = players > 1 ? shown.players.size() : 0;
+    if (tags_.size() != wanted) {
+        for (PlayerTag* tag : tags_) {
+            delete tag;
         }
-        tag->placeAt(tagRect(player, players));
+        tags_.clear();
+        for (size_t player = 0; player < wanted; ++player) {
+            auto* tag = new PlayerTag(board_, tagRect(static_cast<int>(player), players));
+            tag->setObjectName(QStringLiteral("player%1").arg(player));
+            tag->setAccessibleTraits({.role = QAccessible::Button});
+            QObject::connect(tag, &BoardControl::clicked, board_,
+                             [this, player] { clicked_(static_cast<int>(player)); });
+            tags_.push_back(tag);
+        }
+    }
+    for (int player = 0; player < static_cast<int>(tags_.size()); ++player) {
+        PlayerTag* tag = tags_[static_cast<size_t>(player)];
         const std::optional<int64_t> total = shown.totals[player];
         const QString points = total ? QString::number(*total) : QStringLiteral("–");
         QString below = points;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <array>
+#include <functional>
+#include <vector>
 
 #include "game/BoardView.h"
 #include "game/Players.h"
@@ -37,16 +38,19 @@ class PlayerTag : public BoardControl {
 };
 
 // The tags of every player, side by side between the board's title and its minimise label; none in
-// a game of one person, whose board stays as it always was.
+// a game of one person, whose board (and what a screen reader finds on it) stays as it always was.
 class PlayerTags {
   public:
-    explicit PlayerTags(QWidget* board);
+    // A click on a player's tag is told to `clicked` with the player's place.
+    PlayerTags(QWidget* board, std::function<void(int player)> clicked);
 
     void show(const PlayersShown& shown, const std::vector<int>& places);
-    const std::array<PlayerTag*, MaxPlayers>& tags() const { return tags_; }
+    const std::vector<PlayerTag*>& tags() const { return tags_; }
 
   private:
-    std::array<PlayerTag*, MaxPlayers> tags_{};
+    QWidget* board_;
+    std::function<void(int player)> clicked_;
+    std::vector<PlayerTag*> tags_;  // one for each player of a game of several
 };
 
 }  // namespace quibbix

@@ -301,4 +301,34 @@ e2e_check "then the next that can run, Hint" key Down "^Hint\.$"
 e2e_check "then Best scores and statistics" key Down "^Best scores and statistics\.$"
 e2e_check "Escape closes it, and Orca is back on the board" key Escape "push button"
 e2e_check "and the menu is gone" e2e_wait_for 5 game_menu_gone
+
+# --- playing together ------------------------------------------------------------------------------------
+# Ctrl+P opens the players' window, which offers a person and a casual computer; Enter starts their
+# game. Orca must tell whose turn it is, the computer's moves as they come, and the change of turn
+# back to the person.
+e2e_check "Ctrl+P opens the players' window, and Orca reads it" key ctrl+p "New game with players"
+e2e_check "Enter starts the game, and Orca tells whose turn it is" \
+    key Return "^notification New game, the card is clear\. Player 1 to play\.$"
+xdotool windowactivate --sync "$E2E_WID" 2>/dev/null
+e2e_check "Player 1 rolls" roll
+# Tab to the first open box and Enter: the entry's news ends with whose turn it is now.
+computer_turn() {
+    local i
+    for ((i = 0; i < 13; i++)); do
+        key Tab "push button" || return 1
+        # Enter on a box: the computer's turn follows its news (a zero asks first: answered Yes).
+        if [[ $SAID == *", open, "* ]]; then
+            SINCE=$(($(mark) + 1))
+            xdotool key --clearmodifiers Return
+            e2e_wait_for 10 heard "Computer \(casual\) to play|Score ZERO" || return 1
+            heard "Score ZERO" && xdotool key --clearmodifiers y
+            e2e_wait_for 10 heard "Computer \(casual\) to play\.$"
+            return
+        fi
+    done
+    return 1
+}
+e2e_check "Orca tells the change of turn to the computer" computer_turn
+e2e_check "and the computer's roll as it comes" e2e_wait_for 20 heard "^notification Rolled $FACE_RE(, $FACE_RE){4}\."
+e2e_check "and the turn coming back to Player 1" e2e_wait_for 30 heard "Player 1 to play\.$"
 e2e_finish
