@@ -289,6 +289,39 @@ e2e_check "Yes (Return) ends the game with 0 (got $E2E_APP_RC)" test "$E2E_APP_R
 # looked for only once the screen shows no board, so that the old one is never taken for it.
 until_true 10 board_gone ended || e2e_die "$COMPOSITOR still shows the board of the ended game"
 
+# --- a game of two players ----------------------------------------------------------------------------
+# Where the test asks for it (PLAYERS_GAME=1): a person against a fast computer. The green plate on
+# the band goes to the computer with the person's entry and comes back once the computer has played
+# its turn, which leaves its entry on its card (the board shows the person's again).
+if [[ ${PLAYERS_GAME:-0} == 1 ]]; then
+    mkdir -p "$E2E_TMP/players-config/quibbix"
+    printf '[General]\ncomputerSpeed=fast\n' >"$E2E_TMP/players-config/quibbix/quibbix.ini"
+    XDG_CONFIG_HOME=$E2E_TMP/players-config QT_QPA_PLATFORM=wayland \
+        e2e_launch "$BIN" --players "Ann,computer:strong"
+    until_true 20 board_up || e2e_die "the board of two players never appeared: $(e2e_app_log)"
+    # plate_on X0 X1: the band's green plate lies between X0 and X1 on the board last seen.
+    plate_on() {
+        (($("$E2E_PYTHON" "$E2E_HERE/shot.py" count "$SHOT" "$BOARD_X" "$BOARD_Y" "$1" 8 "$2" 28 '#007000') > 500))
+    }
+    ann_to_play() { board_seen players && plate_on 132 249; }
+    computer_to_play() { board_seen players && plate_on 254 371; }
+    e2e_check "Ann is to play: the plate under her name" ann_to_play
+    cp "$SHOT" "$E2E_ART/players-start.png"
+    click "${ROLL_AT[@]}"
+    rest
+    until_true 5 rolled
+    read -r cx cy < <(score_box_at 11)
+    click "$cx" "$cy"
+    rest
+    e2e_check "her entry gives the computer the turn" until_true 5 computer_to_play
+    e2e_check "which it plays, and gives back" until_true 30 ann_to_play
+    cp "$SHOT" "$E2E_ART/players-back.png"
+    e2e_check "Ann's card on the board holds her chance again" box_written 11
+    click "${CLOSE_AT[@]}"
+    e2e_wait_exit 5 || e2e_die "the close label did not end the game of two players"
+    until_true 10 board_gone players-ended || e2e_die "$COMPOSITOR still shows the board of two players"
+fi
+
 # --- the close label ---------------------------------------------------------------------------------
 QT_QPA_PLATFORM=wayland e2e_launch "$BIN"
 until_true 20 board_up || e2e_die "the board never appeared again: $(e2e_app_log)"

@@ -109,4 +109,5 @@ REMOTE_CLIENT=("$E2E_PYTHON" "$E2E_HERE/swayremote.py" "$SCREEN_W" "$SCREEN_H")
 QUESTION_MINIMISE=0 # sway draws no title bar buttons
 BOARD_MINIMISES=0   # sway has no minimising: the board's label does nothing there
 STILL_SHOTS=0
+PLAYERS_GAME=1 # the one Wayland compositor a game of several players is played on here
 source "$E2E_HERE/ondesktop.sh"
