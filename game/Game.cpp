@@ -123,7 +123,7 @@ void Game::rollDice() {
     ++rollsTaken_;
     table_.roll(tableSize_);
     showDice();
-    if (observer_ != nullptr) {
+    if (observer_ != nullptr && !computerToPlay()) {
         observer_->rolled(state());
     }
     if (table_.allSameFace()) {
@@ -132,7 +132,7 @@ void Game::rollDice() {
         // first.
         card().takeFiveOfAKindAward();
         showCard();
-        if (observer_ != nullptr) {
+        if (observer_ != nullptr && !computerToPlay()) {
             observer_->fiveOfAKindAwarded();
         }
         recordIfOver();
@@ -195,7 +195,7 @@ void Game::scoreBox(Box box, Hand hand) {
     if (hand == Hand::Person) {
         beforeLastEntry_ = LastEntry{.seat = turn_, .before = std::move(before)};
     }
-    if (observer_ != nullptr) {
+    if (observer_ != nullptr && hand == Hand::Person) {
         observer_->scored(box, points);
     }
     recordIfOver();

@@ -76,7 +76,8 @@ class Game {
     void reset();
     // A click on Quit: whether the player confirms.
     bool confirmQuit();
-    // Tells `observer` every move from now on; it must outlive the game.
+    // Tells `observer` every move of a person from now on (a computer opponent's moves are its
+    // own, and no one's to review); it must outlive the game.
     void observe(TurnObserver& observer) { observer_ = &observer; }
 
     // The player whose turn it is was shown best play's hint in this game; their record says so. A

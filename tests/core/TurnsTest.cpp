@@ -281,5 +281,28 @@ TEST(Turns, AnotherPlayersCardIsShownUntilThePersonMovesOrTheTurnPasses) {
     EXPECT_EQ(t.game.turn(), 2);
 }
 
+// What a person did is kept for the review, a computer opponent's moves are not.
+TEST(Turns, OnlyThePersonsMovesAreToldToTheReview) {
+    struct Told : TurnObserver {
+        std::vector<std::string> calls;
+        void newGame() override { calls.push_back("new game"); }
+        void rolled(const GameState&) override { calls.push_back("rolled"); }
+        void scored(Box, int) override { calls.push_back("scored"); }
+        void entryTakenBack() override { calls.push_back("taken back"); }
+        void fiveOfAKindAwarded() override { calls.push_back("award"); }
+    } told;
+    TestTable t;
+    t.game.observe(told);
+    t.game.start({person("Ann"), computer()});
+    t.roll({2, 3, 4, 5, 6});
+    t.game.scoreBox(Box::LargeStraight);
+    rollAs(t, Hand::Computer, {6, 6, 6, 6, 6});  // an award, which ends the computer's turn
+    rollAs(t, Hand::Computer, {1, 1, 1, 2, 2});  // refused: Ann's turn now
+    t.roll({1, 1, 1, 2, 2});
+    t.game.scoreBox(Box::FullHouse);
+    EXPECT_EQ(told.calls,
+              (std::vector<std::string>{"new game", "rolled", "scored", "rolled", "scored"}));
+}
+
 }  // namespace
 }  // namespace quibbix
