@@ -62,14 +62,10 @@ void BoardWindow::play(Game& game, ComputerMoveAt computerMoveAt, uint64_t seed,
             return computerMoveAt_(player, level, computerSeed_, state);
         },
         [this](const ComputerMove& move) { makeComputerMove(move); });
-    lastChoice_ = keptPlayersChoice().value_or(PlayersChoice{
-        .players = {Player{.name = QCoreApplication::translate("Players", "Player 1").toStdString(),
-                           .computer = {}},
-                    Player{.name = {}, .computer = ComputerLevel::Casual}}});
+    // The game of one person reads no settings: they are the players' window's, read when it
+    // opens.
     if (players) {
         computers_->setSpeed(players->speed);
-    } else {
-        computers_->setSpeed(lastChoice_.speed);
     }
     connectControls();
     connectMenu();

@@ -135,7 +135,8 @@ class BoardWindow : public QWidget, private BoardView {
     ComputerTurns* computers_ = nullptr;
     QPointer<StandingsWindow> standings_;    // none until shown
     QPointer<PlayersWindow> playersWindow_;  // none while closed
-    PlayersChoice lastChoice_;               // what the players' window offers
+    // What the players' window offers: the last choice, read from the settings when it first opens.
+    std::optional<PlayersChoice> lastChoice_;
     ComputerMoveAt computerMoveAt_;
     uint64_t computerSeed_ = 0;     // this game's
     bool wasOver_ = false;          // the game shown last was over

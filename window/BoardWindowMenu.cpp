@@ -1,5 +1,6 @@
 // The board window's menu: how it opens and what its entries run.
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <utility>
 
@@ -37,14 +38,22 @@ void BoardWindow::showHowToPlay() {
 
 void BoardWindow::choosePlayers() {
     if (playersWindow_ == nullptr) {
-        auto* window = new PlayersWindow(this, lastChoice_);
+        if (!lastChoice_) {
+            lastChoice_ = keptPlayersChoice().value_or(PlayersChoice{
+                .players = {Player{.name = QCoreApplication::translate("Players", "Player 1")
+                                               .toStdString(),
+                                   .computer = {}},
+                            Player{.name = {}, .computer = ComputerLevel::Casual}},
+                .speed = computers_->speed()});
+        }
+        auto* window = new PlayersWindow(this, *lastChoice_);
         window->setAttribute(Qt::WA_DeleteOnClose);
         connect(window, &QDialog::accepted, this, [this, window] {
             lastChoice_ = window->choice();
-            keepPlayersChoice(lastChoice_);
-            computers_->setSpeed(lastChoice_.speed);
+            keepPlayersChoice(*lastChoice_);
+            computers_->setSpeed(lastChoice_->speed);
             ++computerSeed_;  // a new game: the computers choose afresh
-            runMove(spoken::Move::Reset, [this] { game_->start(lastChoice_.players); });
+            runMove(spoken::Move::Reset, [this] { game_->start(lastChoice_->players); });
         });
         playersWindow_ = window;
     }
