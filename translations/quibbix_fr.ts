@@ -431,7 +431,7 @@ forme de son plateau.</translation>
     </message>
     <message>
         <source>With several players: the next player&apos;s card</source>
-        <translation>À plusieurs : la feuille du joueur suivant</translation>
+        <translation>À plusieurs&#xa0;: la feuille du joueur suivant</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
@@ -439,7 +439,7 @@ forme de son plateau.</translation>
     </message>
     <message>
         <source>With several players: the standings</source>
-        <translation>À plusieurs : le classement</translation>
+        <translation>À plusieurs&#xa0;: le classement</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
