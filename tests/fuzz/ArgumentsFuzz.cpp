@@ -68,27 +68,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         finding("the two passes disagree", arguments);
     }
 
+    // The arguments as the parser reads them: options anywhere before "--", each taking the
+    // argument after it as its value where it takes one (--players LIST; --players=LIST holds its
+    // own), and words.
     const QStringList given = arguments.mid(1);
-    const qsizetype endOfOptions = given.indexOf(QStringLiteral("--"));
-    const QStringList options = endOfOptions < 0 ? given : given.first(endOfOptions);
     bool anyOption = false;
-    for (const QString& argument : options) {
-        anyOption = anyOption || startsAnOption(argument);
-    }
-    const qsizetype firstWord = [&] {
-        for (qsizetype i = 0; i < given.size(); ++i) {
-            if (i == endOfOptions) {
-                continue;
-            }
-            if (i > endOfOptions && endOfOptions >= 0) {
-                return i;
-            }
-            if (!startsAnOption(given[i])) {
-                return i;
+    qsizetype firstWord = -1;
+    bool endOfOptions = false;
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        if (endOfOptions || !startsAnOption(given[i])) {
+            firstWord = firstWord < 0 ? i : firstWord;
+        } else if (given[i] == QStringLiteral("--")) {
+            endOfOptions = true;
+        } else {
+            anyOption = true;
+            if (given[i] == QStringLiteral("--players")) {
+                ++i;  // its value, whatever it looks like
             }
         }
-        return qsizetype{-1};
-    }();
+    }
 
     switch (verdict.action) {
         case Action::Play:
